@@ -1,0 +1,14 @@
+#include "main_window.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    startup::register_identity();
+    QApplication app(argc, argv);
+    startup::prepare_application();
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,91 @@
+#include "card_viewer.h"
+
+#include "console.h"
+#include "media.h"
+
+namespace {
+
+constexpr const char* kArrowStyle =
+    "QPushButton { border-radius: 25px; border: 0px solid #EB3B5A; text-align: center; } "
+    "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
+
+QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setTextFormat(Qt::PlainText);
+    if (style) label->setStyleSheet(style);
+    return label;
+}
+
+QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const char* icon)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setIcon(media::icon(icon));
+    button->setIconSize(QSize(50, 50));
+    button->setStyleSheet(kArrowStyle);
+    return button;
+}
+
+}  // namespace
+
+CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headlineRect)
+    : InnerView(parent), topic_(topic)
+{
+    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260), nullptr);
+    label_headline = make_label(this, "label_headline", headlineRect,
+                                "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: 18pt; "
+                                "font-weight: semibold;");
+    label_headline->setAlignment(Qt::AlignCenter);
+    label_text = make_label(this, "label_text", QRect(110, 270, 300, 260),
+                            "background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
+    label_text->setWordWrap(true);
+    label_text->setAlignment(Qt::AlignJustify);
+    label_info = make_label(this, "label_info", QRect(148, 0, 220, 20),
+                            "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: 15pt; "
+                            "font-weight: medium;");
+    label_info->setWordWrap(true);
+    label_info->setAlignment(Qt::AlignCenter);
+    show_card();
+
+    button_forward = make_arrow(this, "button_forward", QRect(466, 340, 50, 50), arrows.forward);
+    button_back = make_arrow(this, "button_back", QRect(15, 340, 50, 50), arrows.back);
+    button_forward->setAccessibleName("Nächste Karte");
+    button_back->setAccessibleName("Vorherige Karte");
+    connect(button_forward, &QPushButton::clicked, this, &CardViewer::handle_forward);
+    connect(button_back, &QPushButton::clicked, this, &CardViewer::handle_back);
+    button_back->hide();
+}
+
+void CardViewer::handle_forward()
+{
+    console::line("Button Forward Clicked!");
+    ++num_index;
+    show_card();
+    const bool last = num_index == int(topic_.size()) - 1;
+    button_forward->setVisible(!last);
+    if (!last) button_back->show();
+}
+
+void CardViewer::handle_back()
+{
+    console::line("Button Back Clicked!");
+    --num_index;
+    show_card();
+    const bool first = num_index == 0;
+    button_back->setVisible(!first);
+    if (!first) button_forward->show();
+}
+
+void CardViewer::show_card()
+{
+    const auto n = std::size_t(num_index);
+    label_image->setPixmap(media::pixmap(topic_.images[n]));
+    label_image->setAccessibleName(QString::fromUtf8(topic_.titles[n]));
+    label_headline->setText(QString::fromUtf8(topic_.titles[n]));
+    label_text->setText(QString::fromUtf8(topic_.descriptions[n]));
+    label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index + 1).arg(topic_.size()));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// The program's diagnostic lines. Standard output carries these and nothing
+// else; each line is flushed as it is written so a pipe sees it at once.
+namespace console {
+
+using Sink = std::function<void(std::string_view line)>;
+
+void line(std::string_view text);
+
+// Sends the lines elsewhere (tests capture them, the fuzzer drops them);
+// an empty sink restores standard output.
+void set_sink(Sink sink);
+
+}  // namespace console

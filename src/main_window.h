@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+// The one window: six menu buttons on the left and, in the content area on
+// the right, the Panel of the last button clicked (the sail section at start).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+
+    QWidget* current_panel() const { return panel_; }
+
+public slots:
+    void handle_sail();
+    void handle_engine();
+    void handle_quizze();
+    void handle_weather();
+    void handle_settings();
+    void handle_donate();
+
+private:
+    struct MenuButton;
+    static const MenuButton kMenu[];
+
+    void show_panel(QWidget* panel);
+
+    QPushButton* button_sail;
+    QPushButton* button_engine;
+    QPushButton* button_quiz;
+    QPushButton* button_weather;
+    QPushButton* button_setting;
+    QPushButton* button_tip;
+    QPointer<QWidget> panel_;
+};

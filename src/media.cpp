@@ -1,0 +1,92 @@
+#include "media.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPixmapCache>
+
+namespace media {
+namespace {
+
+QString& base()
+{
+    static QString dir = QDir::currentPath();
+    return dir;
+}
+
+// All card and quiz pictures decoded at once take about 18 MiB; the bound
+// leaves room for them and the icons, so paging and switching never decode twice.
+constexpr int kCacheLimitKiB = 48 * 1024;
+
+QString two_x_name(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
+}
+
+QHash<QString, QIcon>& icon_cache()
+{
+    static QHash<QString, QIcon> icons;
+    // Icons hold pixmaps, which must go before the application object does.
+    static const bool released_with_app = (qAddPostRoutine([] { icon_cache().clear(); }), true);
+    Q_UNUSED(released_with_app);
+    return icons;
+}
+
+}  // namespace
+
+QString find_base_dir(const QString& programDir)
+{
+    const QDir dir(programDir);
+    if (dir.exists("media")) return dir.absolutePath();
+    return QDir::cleanPath(dir.absoluteFilePath("../share/brisola"));
+}
+
+void set_base_dir(const QString& dir)
+{
+    base() = dir;
+    QPixmapCache::clear();
+    icon_cache().clear();
+}
+
+QString base_dir()
+{
+    return base();
+}
+
+QString resolve(std::string_view mediaPath)
+{
+    QString relative = QString::fromUtf8(mediaPath.data(), qsizetype(mediaPath.size()));
+    while (relative.startsWith("./")) relative.remove(0, 2);
+    return QDir(base()).filePath(relative);
+}
+
+QPixmap pixmap(std::string_view mediaPath)
+{
+    static const bool sized = (QPixmapCache::setCacheLimit(kCacheLimitKiB), true);
+    Q_UNUSED(sized);
+    const QString file = resolve(mediaPath);
+    const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
+    const QString source = dense && QFileInfo::exists(two_x_name(file)) ? two_x_name(file) : file;
+    QPixmap picture;
+    if (QPixmapCache::find(source, &picture)) return picture;
+    if (!picture.load(source)) return {};
+    if (source != file) picture.setDevicePixelRatio(2.0);
+    QPixmapCache::insert(source, picture);
+    return picture;
+}
+
+QIcon icon(std::string_view mediaPath)
+{
+    // One QIcon per file for the whole run: its engine keeps what it has
+    // rendered, so a rebuilt panel does not decode its icons again.
+    QHash<QString, QIcon>& icons = icon_cache();
+    const QString file = resolve(mediaPath);
+    if (const auto known = icons.constFind(file); known != icons.constEnd()) return *known;
+    const QIcon loaded = QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+    icons.insert(file, loaded);
+    return loaded;
+}
+
+}  // namespace media

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+#include <string_view>
+
+// Media paths ("media/UnterSegel/Wind/imWind.png", also with a leading "./")
+// name files below the resource directory. A file that cannot be loaded gives
+// an empty picture or no icon, silently.
+namespace media {
+
+// The resource directory for a program in programDir: programDir itself when it
+// holds media/, otherwise the installed layout's ../share/brisola.
+QString find_base_dir(const QString& programDir);
+
+void set_base_dir(const QString& dir);
+QString base_dir();
+
+QString resolve(std::string_view mediaPath);
+
+// Decoded once and kept in a bounded cache while in use; on a dense screen
+// the name@2x.png rendering is loaded and shown at the same logical size.
+QPixmap pixmap(std::string_view mediaPath);
+QIcon icon(std::string_view mediaPath);
+
+}  // namespace media

@@ -1,0 +1,20 @@
+#include "panel.h"
+
+QString panel_frame_style(QStringView frameColour)
+{
+    return QStringLiteral("background: palette(window); border-radius: 15px; border: 3px solid %1;").arg(frameColour);
+}
+
+Panel::Panel(QWidget* parent, const QString& styleText) : QWidget(parent)
+{
+    setMinimumSize(570, 500);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(styleText);
+}
+
+InnerView::InnerView(QWidget* parent) : QWidget(parent)
+{
+    setMinimumSize(530, 350);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("background: palette(window); border: 0px solid #EB3B5A;");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QWidget>
+
+// The style text of a Panel framed in one colour.
+QString panel_frame_style(QStringView frameColour);
+
+// A screen of the content area (x 250, y 20, 570 x 500): it paints its own
+// styled background, whose style text also reaches its children.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    Panel(QWidget* parent, const QString& styleText);
+};
+
+// The look of a card viewer or quiz runner inside a section panel: the
+// window colour without a frame of its own.
+class InnerView : public QWidget {
+    Q_OBJECT
+public:
+    explicit InnerView(QWidget* parent);
+};

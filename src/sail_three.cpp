@@ -1,0 +1,5 @@
+#include "sail_three.h"
+
+#include "topics.h"
+
+SailThree::SailThree(QWidget* parent) : CardViewer(parent, sail::topics[2], kSailArrows, QRect(110, 240, 300, 20)) {}

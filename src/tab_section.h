@@ -1,0 +1,49 @@
+#pragma once
+
+#include "console.h"
+#include "panel.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+// One tab of a section panel.
+struct TabSpec {
+    const char* label;
+    int x;
+    const char* icon;
+    const char* activeIcon;
+};
+
+// A Panel with a row of tabs along its bottom edge and one inner view above
+// them: the card viewer or quiz runner of the active tab.
+class TabSection : public Panel {
+    Q_OBJECT
+protected:
+    TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs);
+
+    QPushButton* tab(int index) const { return tabs_.at(std::size_t(index)); }
+
+    // Places the first inner view; it becomes visible with the panel.
+    void place_inner(QWidget* inner);
+
+    // A tab click: writes its line, shows a new View in place of the old
+    // inner view, which is released, and makes that tab the active one.
+    template <class View>
+    void open_tab(int index, std::string_view consoleLine)
+    {
+        console::line(consoleLine);
+        show_inner(index, new View(this));
+    }
+
+private:
+    void show_inner(int index, QWidget* inner);
+    void mark_active(int index);
+
+    std::span<const TabSpec> specs_;
+    std::vector<QPushButton*> tabs_;
+    QPointer<QWidget> inner_;
+};

@@ -1,0 +1,50 @@
+#include "test_support.h"
+
+#include "console.h"
+#include "media.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+namespace testsupport {
+
+void use_built_media()
+{
+    media::set_base_dir(QStringLiteral(BRISOLA_RUNTIME_DIR));
+}
+
+ConsoleCapture::ConsoleCapture()
+{
+    console::set_sink([this](std::string_view line) {
+        lines_.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+    });
+}
+
+ConsoleCapture::~ConsoleCapture()
+{
+    console::set_sink({});
+}
+
+QStringList ConsoleCapture::take()
+{
+    const QStringList fresh = lines_.mid(taken_);
+    taken_ = lines_.size();
+    return fresh;
+}
+
+void click(QAbstractButton* button)
+{
+    QVERIFY2(button, "no such button");
+    QVERIFY2(button->isVisible(), qPrintable("button not visible: " + button->text()));
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+QAbstractButton* button_with_text(QWidget* root, const QString& text)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->text() == text && button->isVisible()) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace testsupport

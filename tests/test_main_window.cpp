@@ -1,0 +1,167 @@
+// The main window as a user meets it: start-up, the menu, the panel switch.
+#include "main_window.h"
+#include "panel.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::button_with_text;
+using testsupport::click;
+using testsupport::ConsoleCapture;
+
+namespace {
+
+// The frame colour found on the row through the middle of a rectangle,
+// scanning from the right: the x of the rightmost pixel of that colour.
+int rightmost_pixel(const QImage& image, int y, QColor colour, int fromX, int toX)
+{
+    for (int x = toX; x >= fromX; --x) {
+        const QColor c = image.pixelColor(x, y);
+        if (qAbs(c.red() - colour.red()) < 12 && qAbs(c.green() - colour.green()) < 12 &&
+            qAbs(c.blue() - colour.blue()) < 12)
+            return x;
+    }
+    return -1;
+}
+
+}  // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::use_built_media(); }
+
+    void startsWithTheSailSectionAndWritesNothing()
+    {
+        ConsoleCapture console;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QString("Brisola - Binnentheorie"));
+        QCOMPARE(window.current_panel()->metaObject()->className(), "SailPart");
+        QCOMPARE(window.current_panel()->geometry(), QRect(250, 20, 570, 500));
+        QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 1 bis 5"));
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(console.lines().isEmpty());
+    }
+
+    void cannotBeResized()
+    {
+        MainWindow window;
+        window.show();
+        window.resize(1000, 700);
+        QCOMPARE(window.size(), QSize(850, 550));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+
+    void menuButtonsHaveTheirLabelsRectanglesAndIcons_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("sail") << "   Unter Segel" << QRect(20, 20, 200, 70);
+        QTest::newRow("engine") << "   Unter Motor" << QRect(20, 105, 180, 70);
+        QTest::newRow("quiz") << "   Quizze" << QRect(20, 190, 180, 70);
+        QTest::newRow("weather") << "   Wetter" << QRect(20, 275, 180, 70);
+        QTest::newRow("settings") << "   Einstellung" << QRect(20, 360, 180, 70);
+        QTest::newRow("tip") << "   Trinkgeld" << QRect(20, 445, 180, 70);
+    }
+    void menuButtonsHaveTheirLabelsRectanglesAndIcons()
+    {
+        QFETCH(QString, label);
+        QFETCH(QRect, rect);
+        MainWindow window;
+        window.show();
+        auto* button = button_with_text(&window, label);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), &window);
+        QCOMPARE(button->geometry(), rect);
+        QCOMPARE(button->iconSize(), QSize(40, 40));
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->font().family(), QString("Arial"));
+        QCOMPARE(button->font().pointSize(), 16);
+    }
+
+    // Each click writes its one line and puts a fresh panel of its kind in
+    // the content area; the panel it replaces is gone.
+    void everyMenuClickBuildsAFreshPanel_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QColor>("frame");
+        QTest::newRow("sail") << "   Unter Segel" << "Button Sail Clicked!" << QColor("#EB3B5A");
+        QTest::newRow("engine") << "   Unter Motor" << "Button Engine Clicked!" << QColor("#EB3B5A");
+        QTest::newRow("quiz") << "   Quizze" << "Button Quizze Clicked!" << QColor("#FF9500");
+        QTest::newRow("weather") << "   Wetter" << "Button Weather Clicked!" << QColor("#34C759");
+        QTest::newRow("settings") << "   Einstellung" << "Button Settings Clicked!" << QColor("#AF52DE");
+        QTest::newRow("tip") << "   Trinkgeld" << "Button Donate Clicked!" << QColor("#30B0C7");
+    }
+    void everyMenuClickBuildsAFreshPanel()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, line);
+        QFETCH(QColor, frame);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int round = 0; round < 2; ++round) {
+            ConsoleCapture console;
+            QPointer<QWidget> before = window.current_panel();
+            click(button_with_text(&window, label));
+            QVERIFY(before.isNull());
+            QWidget* panel = window.current_panel();
+            QCOMPARE(window.findChildren<Panel*>(Qt::FindDirectChildrenOnly).size(), 1);
+            QCOMPARE(panel->geometry(), QRect(250, 20, 570, 500));
+            QVERIFY(panel->isVisible());
+            QCOMPARE(console.lines().value(0), line);
+            const QImage grabbed = panel->grab().toImage();
+            QCOMPARE(grabbed.pixelColor(1, 250).name(), frame.name());
+        }
+    }
+
+    void sailButtonFrameIsAsWideAsTheOthers()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        const int sailRight = rightmost_pixel(image, 55, QColor("#EB3B5A"), 20, 240);
+        const int engineRight = rightmost_pixel(image, 140, QColor("#FF3B30"), 20, 240);
+        QVERIFY(engineRight > 150);
+        QCOMPARE(sailRight, engineRight);
+    }
+
+    void sailClickBringsTopicOneCardOneBack()
+    {
+        MainWindow window;
+        window.show();
+        click(button_with_text(&window, "Regeln"));
+        click(window.findChild<QPushButton*>("button_forward"));
+        QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 2 bis 4"));
+        ConsoleCapture console;
+        click(button_with_text(&window, "   Unter Segel"));
+        QCOMPARE(console.lines(), QStringList{"Button Sail Clicked!"});
+        QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 1 bis 5"));
+        QCOMPARE(window.findChild<QLabel*>("label_headline")->text(), QString("Im Wind"));
+    }
+
+    // The real program, started as a user starts it: nothing on standard
+    // output until a button is clicked.
+    void programWritesNothingAtStartUp()
+    {
+        QProcess program;
+        program.setProgram(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola"));
+        program.start();
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(program.readAllStandardOutput(), QByteArray());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"

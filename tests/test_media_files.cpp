@@ -1,0 +1,71 @@
+// Every picture the program names in its sources is there after the build.
+#include "media.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMediaFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::use_built_media(); }
+
+    void everyNamedPictureIsRendered_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QRegularExpression literal(QStringLiteral("\"((?:\\./)?media/[^\"]+\\.(?:png|ico))\""));
+        QSet<QString> seen;
+        QDirIterator it(QStringLiteral(BRISOLA_SOURCE_DIR "/src"), {"*.h", "*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile source(it.next());
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(source.readAll());
+            for (const auto& match : literal.globalMatch(text)) {
+                const QString path = match.captured(1);
+                if (!seen.contains(path)) QTest::newRow(qPrintable(path)) << path;
+                seen.insert(path);
+            }
+        }
+        QVERIFY(seen.size() > 60);
+    }
+    void everyNamedPictureIsRendered()
+    {
+        QFETCH(QString, path);
+        const QString file = media::resolve(path.toStdString());
+        QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+        QVERIFY2(!QIcon(file).pixmap(16, 16).isNull(), qPrintable(file));
+    }
+
+    void dotSlashNamesTheSameFile()
+    {
+        QCOMPARE(media::resolve("./media/UnterMotor/Berufsschiffe/ship1.png"),
+                 media::resolve("media/UnterMotor/Berufsschiffe/ship1.png"));
+        QCOMPARE(media::pixmap("./media/UnterMotor/Berufsschiffe/ship1.png").toImage(),
+                 media::pixmap("media/UnterMotor/Berufsschiffe/ship1.png").toImage());
+    }
+
+    void resourceDirectoryIsBesideTheProgramOrInstalled()
+    {
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath("bin"));
+        QVERIFY(QDir(tree.path()).mkpath("share/brisola/media"));
+        QCOMPARE(media::find_base_dir(tree.path() + "/bin"), tree.path() + "/share/brisola");
+        QVERIFY(QDir(tree.path()).mkpath("bin/media"));
+        QCOMPARE(media::find_base_dir(tree.path() + "/bin"), tree.path() + "/bin");
+    }
+
+    void missingFileGivesNothing()
+    {
+        QVERIFY(media::pixmap("media/nowhere.png").isNull());
+        QVERIFY(media::icon("media/nowhere.png").isNull());
+    }
+};
+
+QTEST_MAIN(TestMediaFiles)
+#include "test_media_files.moc"
