@@ -1,10 +1,13 @@
 #include "main_window.h"
 
 #include "console.h"
+#include "donate_part.h"
+#include "engine_part.h"
 #include "media.h"
 #include "panel.h"
+#include "quiz_part.h"
 #include "sail_part.h"
-#include "engine_part.h"
+#include "setting_part.h"
 
 namespace {
 
@@ -82,7 +85,7 @@ void MainWindow::handle_engine()
 void MainWindow::handle_quizze()
 {
     console::line("Button Quizze Clicked!");
-    show_panel(new Panel(this, panel_frame_style(u"#FF9500")));
+    show_panel(new QuizPart(this));
 }
 
 void MainWindow::handle_weather()
@@ -94,13 +97,13 @@ void MainWindow::handle_weather()
 void MainWindow::handle_settings()
 {
     console::line("Button Settings Clicked!");
-    show_panel(new Panel(this, panel_frame_style(u"#AF52DE")));
+    show_panel(new SettingPart(this));
 }
 
 void MainWindow::handle_donate()
 {
     console::line("Button Donate Clicked!");
-    show_panel(new Panel(this, panel_frame_style(u"#30B0C7")));
+    show_panel(new DonatePart(this));
 }
 
 void MainWindow::show_panel(QWidget* panel)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "links_config.h"
+
+// The addresses the info panels hand to the desktop. All but the rescue
+// service's are build settings (the BRISOLA_URL_* CMake cache variables).
+namespace links {
+
+inline constexpr const char* kSupportMail = BRISOLA_URL_SUPPORT_MAIL;
+inline constexpr const char* kWebsite = BRISOLA_URL_WEBSITE;
+inline constexpr const char* kTwitter = BRISOLA_URL_TWITTER;
+inline constexpr const char* kOtherApps = BRISOLA_URL_OTHER_APPS;
+inline constexpr const char* kAppleApp = BRISOLA_URL_APPLE_APP;
+inline constexpr const char* kTip = BRISOLA_URL_TIP;
+inline constexpr const char* kSeenotretter = "https://www.seenotretter.de/";
+
+// Hands the address to the desktop's browser or mail program. A desktop
+// that cannot open it leaves everything as it was.
+void open(const char* address);
+
+}  // namespace links

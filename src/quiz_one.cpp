@@ -1,0 +1,15 @@
+#include "quiz_one.h"
+
+#include "topics.h"
+
+namespace {
+
+constexpr int kCorrectA[] = {0, 1, 2};
+constexpr int kCorrectB[] = {7, 8, 9};
+constexpr int kCorrectC[] = {3, 4, 5, 6};
+
+constexpr QuizSpec kSpec{quiz::quizzes[0], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Eins", "Leichte", Letter::B};
+
+}  // namespace
+
+QuizOne::QuizOne(QWidget* parent) : QuizRunner(parent, kSpec) {}

@@ -1,0 +1,159 @@
+#include "quiz_runner.h"
+
+#include "console.h"
+#include "media.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kAnswerStyle =
+    "QPushButton { padding: 5px; border-radius: 15px; background: #FF9500; text-align: left; } "
+    "QPushButton:hover { background-color: #A45119; }";
+constexpr const char* kCheckStyle =
+    "QPushButton { padding: 9px; border-radius: 15px; background: #7ED321; text-align: left; } "
+    "QPushButton:hover { background-color: #498408; }";
+
+QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setTextFormat(Qt::PlainText);
+    if (style) label->setStyleSheet(style);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, QRect rect, int pointSize, const char* style)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(rect);
+    button->setFont(QFont("Arial", pointSize));
+    button->setStyleSheet(style);
+    return button;
+}
+
+std::span<const int> correct_at(const AnswerKey& key, Letter letter)
+{
+    switch (letter) {
+    case Letter::A: return key.a;
+    case Letter::B: return key.b;
+    case Letter::C: break;
+    }
+    return key.c;
+}
+
+}  // namespace
+
+QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& spec) : InnerView(parent), spec_(spec)
+{
+    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260), nullptr);
+    label_answers = make_label(this, "label_answers", QRect(152, 240, 220, 20),
+                               "background-color: rgba(255, 255, 255, 0); color: #FF9500; font-size: 12pt; "
+                               "font-weight: semibold;");
+    label_answers->setAlignment(Qt::AlignCenter);
+    label_question = make_label(this, "label_question", QRect(110, 260, 300, 260),
+                                "background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
+    label_question->setWordWrap(true);
+    label_question->setAlignment(Qt::AlignJustify);
+    label_info = make_label(this, "label_info", QRect(148, 0, 220, 20),
+                            "background-color: rgba(255, 255, 255, 0); color: #FF9500; font-size: 15pt; "
+                            "font-weight: medium;");
+    label_info->setWordWrap(true);
+    label_info->setAlignment(Qt::AlignCenter);
+    label_info->setText(QString::fromUtf8(spec_.title));
+
+    button_answer_one = make_button(this, "button_answer_one", QRect(0, 310, 255, 40), 12, kAnswerStyle);
+    button_answer_two = make_button(this, "button_answer_two", QRect(275, 310, 255, 40), 12, kAnswerStyle);
+    button_answer_three = make_button(this, "button_answer_three", QRect(0, 360, 255, 40), 12, kAnswerStyle);
+    connect(button_answer_one, &QPushButton::clicked, this, &QuizRunner::answer_one);
+    const bool twoOnB = spec_.answerTwoTests == Letter::B;
+    connect(button_answer_two, &QPushButton::clicked, this, twoOnB ? &QuizRunner::answer_two : &QuizRunner::answer_three);
+    connect(button_answer_three, &QPushButton::clicked, this, twoOnB ? &QuizRunner::answer_three : &QuizRunner::answer_two);
+
+    quiz_check_button = make_button(this, "quiz_check_button", QRect(275, 360, 200, 40), 14, kCheckStyle);
+    quiz_check_button->setText("  Weiter ...");
+    quiz_check_button->hide();
+    connect(quiz_check_button, &QPushButton::clicked, this, &QuizRunner::check_answer);
+
+    show_question();
+    write_score();
+}
+
+void QuizRunner::answer_one() { answer(Letter::A); }
+void QuizRunner::answer_two() { answer(spec_.answerTwoTests); }
+void QuizRunner::answer_three() { answer(spec_.answerTwoTests == Letter::B ? Letter::C : Letter::B); }
+
+void QuizRunner::answer(Letter letter)
+{
+    show_answer_buttons(false);
+    const std::span<const int> correct = correct_at(spec_.key, letter);
+    if (std::ranges::find(correct, num_index) != correct.end())
+        updateSum();
+    else
+        console::line("Error");
+}
+
+void QuizRunner::check_answer()
+{
+    if (num_index == kFinished)
+        restart();
+    else
+        next();
+}
+
+void QuizRunner::next()
+{
+    ++num_index;
+    console::line(std::to_string(num_index));
+    if (num_index >= 0 && num_index < int(kQuizLength)) {
+        show_question();
+        show_answer_buttons(true);
+        return;
+    }
+    num_index = kFinished;
+    write_score();
+    quiz_check_button->setText("Neustart");
+}
+
+void QuizRunner::restart()
+{
+    label_image->setPixmap(media::pixmap("media/Quiz/quizRestart.png"));
+    label_question->setText("WIEDERHOLE DEIN WISSEN!");
+    for (QPushButton* button : {button_answer_one, button_answer_two, button_answer_three})
+        button->setText("Drücke auf Weiter ...");
+    quiz_check_button->setText("Weiter ...");
+    answer_index = 0;
+    write_score();
+    num_index = -1;
+}
+
+void QuizRunner::updateSum()
+{
+    ++answer_index;
+    write_score();
+}
+
+void QuizRunner::show_question()
+{
+    const auto n = std::size_t(num_index);
+    const Quiz& quiz = spec_.quiz;
+    label_image->setPixmap(media::pixmap(quiz.images[n]));
+    label_question->setText(QString::fromUtf8(quiz.questions[n]));
+    button_answer_one->setText(QString::fromUtf8(quiz.answersA[n]));
+    button_answer_two->setText(QString::fromUtf8(quiz.answersB[n]));
+    button_answer_three->setText(QString::fromUtf8(quiz.answersC[n]));
+}
+
+void QuizRunner::write_score()
+{
+    label_answers->setText(QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QString::fromUtf8(spec_.difficulty)).arg(answer_index));
+}
+
+void QuizRunner::show_answer_buttons(bool shown)
+{
+    for (QPushButton* button : {button_answer_one, button_answer_two, button_answer_three}) button->setVisible(shown);
+    quiz_check_button->setVisible(!shown);
+}

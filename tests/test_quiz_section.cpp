@@ -1,0 +1,235 @@
+// The four quizzes as a learner takes them, click by click.
+#include "main_window.h"
+#include "media.h"
+#include "quiz_runner.h"
+#include "test_support.h"
+#include "topics.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::button_with_text;
+using testsupport::click;
+using testsupport::ConsoleCapture;
+
+namespace {
+
+constexpr const char* kTabs[] = {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vier"};
+constexpr const char* kWords[] = {"Leichte", "Schwere", "Extreme", "Extra"};
+// The correct letter of each question, as a learner who knows them clicks.
+constexpr const char* kCorrectPass[] = {"AAACCCCBBB", "BAACBCAABA", "BAACCABABA", "AAACCCCBBB"};
+
+QImage image_of(const QPixmap& pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The button of a letter by its place: A upper left, B upper right, C lower left.
+QPushButton* answer_button(QWidget* window, QChar letter)
+{
+    const char* name = letter == 'A' ? "button_answer_one" : letter == 'B' ? "button_answer_two" : "button_answer_three";
+    return window->findChild<QPushButton*>(name);
+}
+
+QChar wrong_letter(QChar correct)
+{
+    return correct == 'A' ? 'B' : 'A';
+}
+
+QString text_of(QWidget* window, const char* name)
+{
+    return window->findChild<QLabel*>(name)->text();
+}
+
+// A window showing quiz `quiz` from its first question.
+struct QuizWindow {
+    explicit QuizWindow(int quiz)
+    {
+        window.show();
+        click(button_with_text(&window, "   Quizze"));
+        if (quiz > 0) click(button_with_text(&window, kTabs[quiz]));
+    }
+    QPushButton* check() { return window.findChild<QPushButton*>("quiz_check_button"); }
+    QString score() { return text_of(&window, "label_answers"); }
+    void verify_question_shown()
+    {
+        for (QChar letter : {'A', 'B', 'C'}) QVERIFY(answer_button(&window, letter)->isVisible());
+        QVERIFY(!check()->isVisible());
+        QCOMPARE(answer_button(&window, 'A')->text().left(4), QString("A - "));
+        QVERIFY(!text_of(&window, "label_question").isEmpty());
+    }
+    // Answers one question by letter and goes on.
+    void answer(QChar letter)
+    {
+        click(answer_button(&window, letter));
+        for (QChar l : {'A', 'B', 'C'}) QVERIFY(!answer_button(&window, l)->isVisible());
+        QVERIFY(check()->isVisible());
+        click(check());
+    }
+    MainWindow window;
+};
+
+QStringList numbers(int from, int to)
+{
+    QStringList lines;
+    for (int i = from; i <= to; ++i) lines << QString::number(i);
+    return lines;
+}
+
+}  // namespace
+
+class TestQuizSection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::use_built_media(); }
+
+    void newSectionShowsQuizOne()
+    {
+        ConsoleCapture console;
+        MainWindow window;
+        window.show();
+        click(button_with_text(&window, "   Quizze"));
+        QCOMPARE(console.lines(), QStringList{"Button Quizze Clicked!"});
+        QCOMPARE(text_of(&window, "label_info"), QString("Quiz Eins"));
+        QCOMPARE(text_of(&window, "label_answers"), QString("Leichte Fragen: 0 von 10 korrekt"));
+        QVERIFY(!window.findChild<QPushButton*>("quiz_check_button")->isVisible());
+        QCOMPARE(window.findChild<QPushButton*>("quiz_check_button")->text(), QString("  Weiter ..."));
+        for (int k = 0; k < 4; ++k) {
+            const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == 0 ? "_active" : "");
+            QCOMPARE(image_of(button_with_text(&window, kTabs[k])->icon().pixmap(25, 25)),
+                     image_of(media::icon(icon.toStdString()).pixmap(25, 25)));
+        }
+    }
+
+    // A full correct pass, the end, the restart and a second pass.
+    void correctPassCountsToTen_data()
+    {
+        QTest::addColumn<int>("quiz");
+        for (int q = 0; q < 4; ++q) QTest::newRow(kTabs[q]) << q;
+    }
+    void correctPassCountsToTen()
+    {
+        QFETCH(int, quiz);
+        const QString word = kWords[quiz];
+        const QString pass = kCorrectPass[quiz];
+        QuizWindow q(quiz);
+        ConsoleCapture console;
+        for (int n = 0; n < 10; ++n) {
+            q.verify_question_shown();
+            const Quiz& table = quiz::quizzes[quiz];
+            QCOMPARE(text_of(&q.window, "label_question"), QString::fromUtf8(table.questions[n]));
+            QCOMPARE(answer_button(&q.window, 'A')->text(), QString::fromUtf8(table.answersA[n]));
+            QCOMPARE(answer_button(&q.window, 'B')->text(), QString::fromUtf8(table.answersB[n]));
+            QCOMPARE(answer_button(&q.window, 'C')->text(), QString::fromUtf8(table.answersC[n]));
+            QCOMPARE(image_of(q.window.findChild<QLabel*>("label_image")->pixmap()),
+                     image_of(media::pixmap(table.images[n])));
+            QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(word).arg(n));
+            const QString question = text_of(&q.window, "label_question");
+            click(answer_button(&q.window, pass[n]));
+            QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(word).arg(n + 1));
+            QCOMPARE(q.check()->text(), QString("  Weiter ..."));
+            click(q.check());
+            if (n == 9) QCOMPARE(text_of(&q.window, "label_question"), question);
+        }
+        QCOMPARE(console.take(), numbers(1, 10));
+        QCOMPARE(q.score(), QString("%1 Fragen: 10 von 10 korrekt").arg(word));
+        QCOMPARE(q.check()->text(), QString("Neustart"));
+        QVERIFY(!answer_button(&q.window, 'A')->isVisible());
+
+        click(q.check());
+        QCOMPARE(console.take(), QStringList());
+        QCOMPARE(text_of(&q.window, "label_question"), QString("WIEDERHOLE DEIN WISSEN!"));
+        QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(word));
+        QCOMPARE(q.check()->text(), QString("Weiter ..."));
+        QCOMPARE(answer_button(&q.window, 'B')->text(), QString("Drücke auf Weiter ..."));
+        QVERIFY(!answer_button(&q.window, 'B')->isVisible());
+        QCOMPARE(image_of(q.window.findChild<QLabel*>("label_image")->pixmap()),
+                 image_of(media::pixmap("media/Quiz/quizRestart.png")));
+
+        click(q.check());
+        QCOMPARE(console.take(), QStringList{"0"});
+        q.verify_question_shown();
+        for (int n = 0; n < 10; ++n) {
+            click(answer_button(&q.window, n < 5 ? pass[n] : wrong_letter(pass[n])));
+            QCOMPARE(q.check()->text(), QString("Weiter ..."));
+            click(q.check());
+        }
+        const QStringList halfWrong{"Error", "6", "Error", "7", "Error", "8", "Error", "9", "Error", "10"};
+        QCOMPARE(console.take(), numbers(1, 5) + halfWrong);
+        QCOMPARE(q.score(), QString("%1 Fragen: 5 von 10 korrekt").arg(word));
+        QCOMPARE(q.check()->text(), QString("Neustart"));
+    }
+
+    void wrongPassWritesErrorTenTimes_data() { correctPassCountsToTen_data(); }
+    void wrongPassWritesErrorTenTimes()
+    {
+        QFETCH(int, quiz);
+        const QString pass = kCorrectPass[quiz];
+        QuizWindow q(quiz);
+        ConsoleCapture console;
+        QStringList expected;
+        for (int n = 0; n < 10; ++n) {
+            q.answer(quiz == 1 && n == 7 ? QChar('B') : wrong_letter(pass[n]));
+            expected << "Error" << QString::number(n + 1);
+        }
+        QCOMPARE(console.lines(), expected);
+        QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(kWords[quiz]));
+    }
+
+    // Question 8 of quiz two counts for A and for C.
+    void quizTwoQuestionEightTakesAOrC_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("score");
+        QTest::newRow("A") << QChar('A') << 1;
+        QTest::newRow("B") << QChar('B') << 0;
+        QTest::newRow("C") << QChar('C') << 1;
+    }
+    void quizTwoQuestionEightTakesAOrC()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, score);
+        QuizWindow q(1);
+        for (int n = 0; n < 7; ++n) q.answer(QString(kCorrectPass[1]).at(n) == 'A' ? 'B' : 'A');
+        QCOMPARE(q.score(), QString("Schwere Fragen: 0 von 10 korrekt"));
+        click(answer_button(&q.window, letter));
+        QCOMPARE(q.score(), QString("Schwere Fragen: %1 von 10 korrekt").arg(score));
+    }
+
+    void tabClickStartsAgain_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int q = 0; q < 4; ++q) QTest::newRow(kTabs[q]) << q;
+    }
+    void tabClickStartsAgain()
+    {
+        QFETCH(int, tab);
+        QuizWindow q(tab);
+        q.answer(kCorrectPass[tab][0]);
+        click(answer_button(&q.window, kCorrectPass[tab][1]));
+        ConsoleCapture console;
+        const char* lines[] = {"Quiz One Clicked!", "Quiz Two Clicked!", "Quiz Three Clicked!", "Quiz Four Clicked!"};
+        click(button_with_text(&q.window, kTabs[tab]));
+        QCOMPARE(console.lines(), QStringList{lines[tab]});
+        QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(kWords[tab]));
+        QCOMPARE(text_of(&q.window, "label_info"), QString(kTabs[tab]));
+        q.verify_question_shown();
+        QCOMPARE(q.window.findChildren<QuizRunner*>().size(), 1);
+        for (int k = 0; k < 4; ++k) {
+            const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == tab ? "_active" : "");
+            QCOMPARE(image_of(button_with_text(&q.window, kTabs[k])->icon().pixmap(25, 25)),
+                     image_of(media::icon(icon.toStdString()).pixmap(25, 25)));
+        }
+    }
+
+    void quizFrameIsOrange()
+    {
+        QuizWindow q(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&q.window));
+        QCOMPARE(q.window.current_panel()->grab().toImage().pixelColor(1, 250).name(), QString("#ff9500"));
+    }
+};
+
+QTEST_MAIN(TestQuizSection)
+#include "test_quiz_section.moc"
