@@ -45,7 +45,7 @@ inline constexpr const char* itemTwoDescribe[] = {
     "A- Schiff über 110 m Länge (2xTopplichter-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
     "A- Schleppverband (2x Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-gelb) (Rundumlicht-weiß, über 110 m 2x, Letzter Hecklicht-weiß)",
     "A- Schubverband (3x Topplicht-weiß im Dreieck, je Leichter Topplicht-weiß, Seitenlichter-rot/grün, 3x Hecklicht-weiß)",
-    "A- Schiff mit entzündbaren Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 1x Rundumlicht-blau)",
+    "A- Schiff mit bestimmten entzündbaren Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 1x Rundumlicht-blau)",
     "A- Gesundheitsschädliche Stoffe (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 2x Rundumlicht-blau)",
     "A- Schiff mit explosiven Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 3x Rundumlicht-blau)",
     "A- Nicht frei fahrende Fähre, Ketten- Seil- Gierfähren (Rundumlicht-weiß, Rundumlicht-grün)",
@@ -110,7 +110,7 @@ inline constexpr const char* itemFourDescribe[] = {
     "Durchfahrt Frei!",
     "A- Rot-weiß-rot: verboten | 2 gelbe Rauten: empfohlen, kein Gegenverkehr B- 1 gelbe Raute: empfohlen, mit Gegenverkehr",
     "A- Durchfahrt zwischen den grünen Markierungen empfohlen B- Durchfahrt außerhalb der weißen Markierungen verboten",
-    "Hub-/Drehbrücken (1) Gesperrt, vorerst zu (2) Gesperrt (3) Frei, wenn hoch genug (4) Wie (3), bleibt zu (5) Gesperrt (6) Frei",
+    "Hub-/Drehbrücken (1) Gesperrt, vorerst zu (2) Gesperrt (3) Frei, wenn hoch genug (4) Wie (3), bleibt zu (5) Gesperrt, öffnet (6) Frei",
 };
 inline constexpr const char* itemFiveImage[] = {
     "./media/UnterMotor/Schleusen/seas1.png",

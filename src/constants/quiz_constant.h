@@ -31,7 +31,7 @@ inline constexpr const char* answerOneA[] = {
     "A - Lee vor Luv!",
     "A - Sie fallen ab!",
     "A - Der Aufschiesser!",
-    "A - Den Aufschießer!",
+    "A - Der Aufschießer!",
     "A - Die Y-Wende!",
     "A - Das Anlegen!",
     "A - Etwa 180 Grad!",
@@ -88,7 +88,7 @@ inline constexpr const char* questionTwo[] = {
 inline constexpr const char* answerTwoA[] = {
     "A - Segel sind gefiert!",
     "A - 'Klar zum Ablegen!'",
-    "A - Dass der Baum nicht \nunkontrolliert überschlägt!",
+    "A - Dass der Baum nicht \nunkontrolliert herüberschlägt!",
     "A - Lee vor Luv!",
     "A - Neuer Kurs wurde angesagt!",
     "A - Halber Wind!",
@@ -106,7 +106,7 @@ inline constexpr const char* answerTwoB[] = {
     "B - Vor dem Wind!",
     "B - Weil Boot B den Wind von \nBackbord hat!",
     "B - Es ist manövrierunfähig!",
-    "B - Mit der Pinne \ngegensteuern!",
+    "B - Mit der Pinne rechtzeitig \ngegensteuern!",
     "B - 'Steg geholt!'",
 };
 inline constexpr const char* answerTwoC[] = {
@@ -118,7 +118,7 @@ inline constexpr const char* answerTwoC[] = {
     "C - Raumer Wind!",
     "C - Weil Boot A den Wind von \nSteuerbord hat!",
     "C - Es überholt!",
-    "C - Wind im Segel \nbehalten!",
+    "C - Den Wind im Segel \nbehalten!",
     "C - Kein Kommando!",
 };
 inline constexpr const char* questionThreeImage[] = {
@@ -136,7 +136,7 @@ inline constexpr const char* questionThreeImage[] = {
 inline constexpr const char* questionThree[] = {
     "Wie heisst die Nummer 2 und wieviel Grad?",
     "Wie komme ich von diesem Kurs auf Halben Wind?",
-    "Welches letzte Kommando gilt auch bei der Q-Wende?",
+    "Welches Kommando kommt bei der Q-Wende zuletzt?",
     "Welche Lichter sehen Boot A und Boot B?",
     "Welches Segel von Boot 3 soll zuerst die Seite wechseln?",
     "Was fährt Boot A, wenn es ausweicht?",
@@ -234,8 +234,8 @@ inline constexpr const char* answerFourC[] = {
     "C - Ein Zugverband!",
     "C - Es hat Sprengstoff geladen!",
     "C - Es liegt still, weißes Licht \nnach allen Seiten!",
-    "C - Schutz vor Sog und \nWellenschlag, Flaggenseite zu!",
-    "C - Fischereifahrzeug mit Netzen!",
+    "C - Schutz vor Sog/Wellenschlag, \nFlaggenseite gesperrt!",
+    "C - Stillliegender Fischer mit Netz!",
     "C - Empfohlene Durchfahrt mit \nGegenverkehr!",
     "C - Durchfahrt erlaubt!",
     "C - Einfahrt frei!",
