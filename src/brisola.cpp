@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    startup::use_layout_font_resolution();
     startup::register_identity();
     QApplication app(argc, argv);
     startup::prepare_application();

@@ -20,6 +20,11 @@ QString application_identity()
     return QStringLiteral("%1.brisola.%2").arg(QLatin1String(kMakerDomainReversed), QLatin1String(BRISOLA_VERSION));
 }
 
+void use_layout_font_resolution()
+{
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "72");
+}
+
 void register_identity()
 {
 #ifdef Q_OS_WIN
