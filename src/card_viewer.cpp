@@ -1,6 +1,7 @@
 #include "card_viewer.h"
 
 #include "console.h"
+#include "labels.h"
 #include "media.h"
 
 namespace {
@@ -8,16 +9,6 @@ namespace {
 constexpr const char* kArrowStyle =
     "QPushButton { border-radius: 25px; border: 0px solid #EB3B5A; text-align: center; } "
     "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
-
-QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setTextFormat(Qt::PlainText);
-    if (style) label->setStyleSheet(style);
-    return label;
-}
 
 QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const char* icon)
 {

@@ -1,6 +1,7 @@
 #include "donate_part.h"
 
 #include "console.h"
+#include "labels.h"
 #include "link_button.h"
 #include "links.h"
 #include "media.h"
@@ -12,9 +13,9 @@ constexpr const char* kAppeal =
     "Unterstürtzung freuen. Die Hälfte geht an die SEENOTRETTER! - Tranzparenzbericht findet sich auf der "
     "Brisola Webseite - Oder Spenden Sie direkt!";
 
-// Points were chosen for 72-dpi screens; at 96 dpi the appeal at 18pt runs
-// past its box and loses its end. It takes the free height above the tip
-// button and the largest size, up to 18pt, at which every word shows.
+// At 18pt the appeal needs more than 200 pixels and would lose its last
+// sentence. It takes the free height above the tip button, and shrinks only
+// where a wider font or a user's text resolution still does not let every word show.
 constexpr QRect kAppealRect(215, 35, 300, 245);
 
 QString appeal_style(int pointSize)
@@ -38,12 +39,9 @@ int fitting_point_size(QLabel* label, int largest)
 
 DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B0C7"))
 {
-    label_image = new QLabel(this);
-    label_image->setObjectName("label_image");
-    label_image->setStyleSheet("border: none;");
+    label_image = make_label(this, "label_image", QRect(40, 25, 120, 450), "border: none;");
     label_image->setPixmap(media::pixmap("media/Seenot/seenotBanner.png"));
     label_image->setAccessibleName("Seenotretter");
-    label_image->setGeometry(40, 25, 120, 450);
 
     donate_me_button = make_link_button(this, "  Kaufe mir einen Tee \n  (Kaffee)", QRect(215, 290, 300, 70),
                                         "media/Seenot/tea.png", {18, QSize(70, 70), 10, "#BFA600"});
@@ -52,13 +50,11 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
                                             "media/Seenot/seenot.png", {18, QSize(70, 70), 10, "#30B0C7"});
     connect(donate_seenot_button, &QPushButton::clicked, this, &DonatePart::donate_seenot);
 
-    label_text = new QLabel(QString::fromUtf8(kAppeal), this);
-    label_text->setObjectName("label_text");
-    label_text->setTextFormat(Qt::PlainText);
+    label_text = make_label(this, "label_text", kAppealRect, nullptr);
+    label_text->setText(QString::fromUtf8(kAppeal));
     label_text->setWordWrap(true);
     label_text->setAlignment(Qt::AlignJustify);
     label_text->setStyleSheet(appeal_style(fitting_point_size(label_text, 18)));
-    label_text->setGeometry(kAppealRect);
 }
 
 void DonatePart::donate_me()

@@ -1,6 +1,7 @@
 #include "quiz_runner.h"
 
 #include "console.h"
+#include "labels.h"
 #include "media.h"
 
 #include <algorithm>
@@ -14,16 +15,6 @@ constexpr const char* kAnswerStyle =
 constexpr const char* kCheckStyle =
     "QPushButton { padding: 9px; border-radius: 15px; background: #7ED321; text-align: left; } "
     "QPushButton:hover { background-color: #498408; }";
-
-QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(rect);
-    label->setTextFormat(Qt::PlainText);
-    if (style) label->setStyleSheet(style);
-    return label;
-}
 
 QPushButton* make_button(QWidget* parent, const char* name, QRect rect, int pointSize, const char* style)
 {

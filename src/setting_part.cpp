@@ -1,6 +1,7 @@
 #include "setting_part.h"
 
 #include "console.h"
+#include "labels.h"
 #include "link_button.h"
 #include "links.h"
 
@@ -25,12 +26,11 @@ SettingPart::SettingPart(QWidget* parent) : Panel(parent, panel_frame_style(u"#A
     connect(button_other_apps, &QPushButton::clicked, this, &SettingPart::other_apps);
     connect(button_apple_brisola, &QPushButton::clicked, this, &SettingPart::brisola_apple);
 
-    label_version = new QLabel(QStringLiteral("VERSION: " BRISOLA_VERSION), this);
-    label_version->setObjectName("label_version");
+    label_version = make_label(this, "label_version", QRect(140, 420, 280, 50),
+                               "background-color: rgba(255, 255, 255, 0); font-size: 18pt; border: none;");
+    label_version->setText(QStringLiteral("VERSION: " BRISOLA_VERSION));
     label_version->setWordWrap(true);
     label_version->setAlignment(Qt::AlignCenter);
-    label_version->setStyleSheet("background-color: rgba(255, 255, 255, 0); font-size: 18pt; border: none;");
-    label_version->setGeometry(140, 420, 280, 50);
 }
 
 void SettingPart::bug_report()
