@@ -8,6 +8,7 @@
 #include "quiz_part.h"
 #include "sail_part.h"
 #include "setting_part.h"
+#include "weather_part.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void MainWindow::handle_quizze()
 void MainWindow::handle_weather()
 {
     console::line("Button Weather Clicked!");
-    show_panel(new Panel(this, "background: #34C759; border-radius: 15px; border: 3px solid #34C759;"));
+    show_panel(new WeatherPart(this, "Wismar"));
 }
 
 void MainWindow::handle_settings()

@@ -1,0 +1,152 @@
+#include "weather_part.h"
+
+#include "console.h"
+#include "media.h"
+#include "weather_client.h"
+#include "weather_rules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr const char* kFrameStyle = "background: #34C759; border-radius: 15px; border: 3px solid #34C759;";
+constexpr const char* kFirstCity = "Wismar";
+
+// The value labels differ only in their point size and weight.
+QString value_style(int points, const char* weight)
+{
+    return QStringLiteral("background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
+                          "font-size: %1pt; font-weight: %2;")
+        .arg(points)
+        .arg(QLatin1String(weight));
+}
+
+constexpr const char* kFieldStyle =
+    "background-color: #fff; text-align: center; padding: 2px;color: #34C759; font-size: 18pt; font-weight: semibold;";
+constexpr const char* kButtonStyle =
+    "QPushButton { background-color: #7ED321; text-align: center; padding: 2px; color: #fff; font-size: 18pt; "
+    "font-weight: semibold; } QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
+constexpr const char* kAlertStyle =
+    "background-color: rgba(255, 255, 255, 0); text-align: center;color: #fff; font-size: 22pt; font-weight: bold;";
+
+QString text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString& style)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(style);
+    return label;
+}
+
+QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullptr)
+{
+    auto* label = new QLabel(parent);
+    label->setGeometry(rect);
+    if (mediaPath) label->setPixmap(media::pixmap(mediaPath));
+    return label;
+}
+
+std::shared_ptr<const WeatherClient> program_client()
+{
+    // The program's client lives for the whole run; the panel only borrows it.
+    return std::shared_ptr<const WeatherClient>(&program_weather_client(), [](const WeatherClient*) {});
+}
+
+LocalDateTime take_today()
+{
+    const LocalDateTime today = weather::local_now();
+    console::line(weather::date_time_text(today));
+    return today;
+}
+
+}  // namespace
+
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/) : WeatherPart(parent, program_client()) {}
+
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, const WeatherSettings& settings)
+    : WeatherPart(parent, std::make_shared<const WeatherClient>(settings))
+{
+}
+
+WeatherPart::WeatherPart(QWidget* parent, std::shared_ptr<const WeatherClient> client)
+    : Panel(parent, QLatin1String(kFrameStyle)), client_(std::move(client))
+{
+    const LocalDateTime today = take_today();
+    city_name = QLatin1String(kFirstCity);
+    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString())) {
+        build(*report, today);
+        return;
+    }
+    label_alert = text_label(this, "label_alert", QRect(145, 205, 300, 80), QLatin1String(kAlertStyle));
+    label_alert->setText(QStringLiteral("LEIDER KEIN INTERNET"));
+}
+
+void WeatherPart::build(const WeatherReport& report, const LocalDateTime& today)
+{
+    label_city_name = text_label(this, "label_city_name", QRect(30, 30, 200, 50), value_style(20, "bold"));
+    condition_image = picture_label(this, QRect(100, 100, 60, 60));
+    condition_image->setObjectName(QStringLiteral("condition_image"));
+    label_temperature = text_label(this, "label_temperature", QRect(200, 105, 150, 50), value_style(32, "semibold"));
+    picture_label(this, QRect(100, 180, 60, 60), "media/Wetter/pressure.png");
+    label_pressure = text_label(this, "label_pressure", QRect(200, 185, 150, 50), value_style(28, "semibold"));
+    picture_label(this, QRect(100, 260, 60, 60), "media/Wetter/wind.png");
+    label_wind_ms = text_label(this, "label_wind_ms", QRect(180, 260, 150, 50), value_style(24, "semibold"));
+    label_wind_kmh = text_label(this, "label_wind_kmh", QRect(320, 260, 150, 50), value_style(24, "semibold"));
+    picture_label(this, QRect(100, 340, 60, 60), "media/Wetter/compass.png");
+    label_wind_degree = text_label(this, "label_wind_degree", QRect(180, 340, 150, 50), value_style(30, "semibold"));
+    picture_label(this, QRect(100, 420, 60, 60), "media/Wetter/sunrise.fill.png");
+    label_sunrise = text_label(this, "label_sunrise", QRect(180, 420, 140, 50), value_style(22, "semibold"));
+    picture_label(this, QRect(360, 420, 60, 60), "media/Wetter/sunset.fill.png");
+    label_sunset = text_label(this, "label_sunset", QRect(420, 420, 140, 50), value_style(22, "semibold"));
+
+    textbox = new QLineEdit(this);
+    textbox->setObjectName(QStringLiteral("textbox"));
+    textbox->setGeometry(200, 30, 200, 50);
+    textbox->setStyleSheet(QLatin1String(kFieldStyle));
+    textbox->setText(text(report.name));
+
+    button_city = new QPushButton(QStringLiteral("Suche Stadt"), this);
+    button_city->setObjectName(QStringLiteral("button_city"));
+    button_city->setGeometry(410, 35, 135, 40);
+    button_city->setStyleSheet(QLatin1String(kButtonStyle));
+    connect(button_city, &QPushButton::clicked, this, &WeatherPart::search_city);
+
+    show_report(report, today);
+}
+
+void WeatherPart::show_report(const WeatherReport& report, const LocalDateTime& today)
+{
+    const bool day = weather::is_day(today, report.sunrise_time, report.sunset_time);
+    condition_image->setPixmap(media::pixmap(weather::condition_icon(report.condition_id, day)));
+    label_city_name->setText(text(report.name));
+    label_temperature->setText(text(weather::number_text(report.temperature)) + QStringLiteral(" C°"));
+    label_pressure->setText(text(weather::number_text(report.pressure)) + QStringLiteral(" hPa"));
+    label_wind_ms->setText(text(weather::number_text(report.wind_speed)) + QStringLiteral(" m/s"));
+    label_wind_kmh->setText(text(weather::kmh_text(report.wind_speed)) + QStringLiteral(" km/h"));
+    label_wind_degree->setText(text(weather::wind_word(report.degree)));
+    label_sunrise->setText(text(report.sunrise_time_string) + QStringLiteral(" Uhr"));
+    label_sunset->setText(text(report.sunset_time_string) + QStringLiteral(" Uhr"));
+}
+
+void WeatherPart::search_city()
+{
+    city_name = textbox->text();
+    const LocalDateTime today = take_today();
+    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString())) {
+        show_report(*report, today);
+        return;
+    }
+    // Back to Wismar; should that fail as well, the last values stay shown.
+    textbox->setText(QLatin1String(kFirstCity));
+    city_name = QLatin1String(kFirstCity);
+    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString()))
+        show_report(*report, today);
+}

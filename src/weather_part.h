@@ -1,0 +1,54 @@
+#pragma once
+
+#include "panel.h"
+#include "settings.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WeatherClient;
+struct LocalDateTime;
+struct WeatherReport;
+
+// The weather of Wismar at first, of a searched town after "Suche Stadt";
+// only the alert when the first fetch fails.
+class WeatherPart : public Panel {
+    Q_OBJECT
+public:
+    // The first fetch is for Wismar, whatever town is passed.
+    WeatherPart(QWidget* parent, const QString& city_name);
+    // The same with settings of the caller's own (the tests' services).
+    WeatherPart(QWidget* parent, const QString& city_name, const WeatherSettings& settings);
+
+    // The town of the latest request.
+    const QString& requested_city() const { return city_name; }
+
+public slots:
+    void search_city();
+
+private:
+    WeatherPart(QWidget* parent, std::shared_ptr<const WeatherClient> client);
+
+    void build(const WeatherReport& report, const LocalDateTime& today);
+    void show_report(const WeatherReport& report, const LocalDateTime& today);
+
+    std::shared_ptr<const WeatherClient> client_;
+    QString city_name;
+
+    QLabel* label_city_name = nullptr;
+    QLabel* condition_image = nullptr;
+    QLabel* label_temperature = nullptr;
+    QLabel* label_pressure = nullptr;
+    QLabel* label_wind_ms = nullptr;
+    QLabel* label_wind_kmh = nullptr;
+    QLabel* label_wind_degree = nullptr;
+    QLabel* label_sunrise = nullptr;
+    QLabel* label_sunset = nullptr;
+    QLineEdit* textbox = nullptr;
+    QPushButton* button_city = nullptr;
+    QLabel* label_alert = nullptr;
+};

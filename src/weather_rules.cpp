@@ -1,0 +1,204 @@
+#include "weather_rules.h"
+
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+double Number::to_double() const
+{
+    return std::visit([](auto v) { return static_cast<double>(v); }, value);
+}
+
+namespace weather {
+namespace {
+
+// Fixed notation of the extreme doubles needs a little over 330 characters.
+using NumberBuffer = std::array<char, 400>;
+
+bool greater_than(const Number& number, std::int64_t bound)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&number.value)) return *i > bound;
+    if (const auto* u = std::get_if<std::uint64_t>(&number.value)) return bound < 0 || *u > std::uint64_t(bound);
+    return std::get<double>(number.value) > double(bound);
+}
+
+bool unreserved(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+bool starts_with_https(std::string_view text)
+{
+    constexpr std::string_view scheme = "https://";
+    if (text.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+        const char c = text[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        if (lower != scheme[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string number_text(const Number& number)
+{
+    NumberBuffer buffer;
+    const auto [end, error] = std::visit(
+        [&](auto v) {
+            if constexpr (std::is_same_v<decltype(v), double>)
+                return std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed);
+            else
+                return std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+        },
+        number.value);
+    if (error != std::errc()) return {};
+    std::string text(buffer.data(), end);
+    if (!number.is_integer() && std::isfinite(std::get<double>(number.value)) &&
+        text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+std::string kmh_text(const Number& metres_per_second)
+{
+    NumberBuffer buffer;
+    const double kmh = metres_per_second.to_double() * 3.6;
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), kmh, std::chars_format::fixed, 2);
+    if (error != std::errc()) return {};
+    return std::string(buffer.data(), end);
+}
+
+std::string condition_icon(std::int64_t condition_id, bool day)
+{
+    const char* name = "cloud.sun.fill.png";
+    if (condition_id <= 232) name = "cloud.bolt.rain.fill.png";
+    else if (condition_id <= 321) name = "cloud.drizzle.fill.png";
+    else if (condition_id <= 531) name = "cloud.rain.fill.png";
+    else if (condition_id <= 622) name = "cloud.snow.fill.png";
+    else if (condition_id <= 781) name = "cloud.fog.fill.png";
+    else if (condition_id == 800) name = day ? "sun.max.fill.png" : "moon.fill.png";
+    else if (condition_id <= 802) name = day ? "cloud.sun.fill.png" : "cloud.moon.fill.png";
+    else if (condition_id <= 804) name = "cloud.fill.png";
+    return std::string("media/Wetter/") + name;
+}
+
+std::string wind_word(const Number& degree)
+{
+    struct Sector {
+        std::int64_t above;
+        const char* word;
+    };
+    static constexpr Sector sectors[] = {
+        {348, "Nord"}, {326, "NNW"}, {303, "NW"},  {281, "WNW"}, {258, "West"}, {236, "WSW"},
+        {213, "SW"},   {191, "SSW"}, {168, "Süd"}, {146, "SSO"}, {123, "SO"},   {101, "OSO"},
+        {78, "OST"},   {56, "ONO"},  {33, "NO"},   {11, "NNO"},  {0, "Nord"},
+    };
+    for (const Sector& sector : sectors) {
+        if (greater_than(degree, sector.above)) return sector.word;
+    }
+    return "°_°";
+}
+
+bool is_day(const LocalDateTime& today, const LocalDateTime& sunrise, const LocalDateTime& sunset)
+{
+    return sunrise <= today && today <= sunset;
+}
+
+namespace {
+
+std::optional<LocalDateTime> from_time_t(std::time_t seconds, std::int64_t nanosecond)
+{
+    std::tm fields{};
+#ifdef _WIN32
+    if (localtime_s(&fields, &seconds) != 0) return std::nullopt;
+#else
+    if (!localtime_r(&seconds, &fields)) return std::nullopt;
+#endif
+    LocalDateTime result;
+    result.year = std::int64_t(fields.tm_year) + 1900;
+    result.month = fields.tm_mon + 1;
+    result.day = fields.tm_mday;
+    result.hour = fields.tm_hour;
+    result.minute = fields.tm_min;
+    result.second = fields.tm_sec;
+    result.nanosecond = nanosecond;
+    return result;
+}
+
+}  // namespace
+
+std::optional<LocalDateTime> local_time(std::int64_t unix_seconds)
+{
+    if (unix_seconds < std::numeric_limits<std::time_t>::min() || unix_seconds > std::numeric_limits<std::time_t>::max())
+        return std::nullopt;
+    return from_time_t(std::time_t(unix_seconds), 0);
+}
+
+LocalDateTime local_now()
+{
+    using namespace std::chrono;
+    const auto now = system_clock::now().time_since_epoch();
+    const auto whole = floor<seconds>(now);
+    const auto fraction = duration_cast<nanoseconds>(now - whole);
+    return from_time_t(std::time_t(whole.count()), fraction.count()).value_or(LocalDateTime{});
+}
+
+std::string date_time_text(const LocalDateTime& time)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:%02d:%02d", static_cast<long long>(time.year), time.month,
+                  time.day, time.hour, time.minute, time.second);
+    return text;
+}
+
+std::string clock_text(const LocalDateTime& time)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", time.hour, time.minute);
+    return text;
+}
+
+std::string percent_encode(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size() * 3);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (unreserved(byte)) {
+            encoded += c;
+        } else {
+            encoded += '%';
+            encoded += hex[byte >> 4];
+            encoded += hex[byte & 0x0F];
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::string> json_weather_url(std::string_view origin, std::string_view api_key)
+{
+    if (!starts_with_https(origin)) return std::nullopt;
+    std::string_view authority = origin.substr(8);
+    if (!authority.empty() && authority.back() == '/') authority.remove_suffix(1);
+    if (authority.empty()) return std::nullopt;
+    for (const char c : authority) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte >= 0x7F || c == '/' || c == '?' || c == '#' || c == '@' || c == '\\') return std::nullopt;
+    }
+    return "https://" + std::string(authority) + "/data/2.5/weather?appid=" + percent_encode(api_key) + "&units=metric";
+}
+
+std::string request_url(std::string_view json_weather_url, std::string_view city_name)
+{
+    return std::string(json_weather_url) + "&q=" + percent_encode(city_name);
+}
+
+}  // namespace weather

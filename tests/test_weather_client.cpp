@@ -1,0 +1,612 @@
+// The weather client against a local HTTPS service, and the decoding of
+// answers without any network.
+#include "https_service.h"
+#include "test_support.h"
+#include "weather_client.h"
+
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <unistd.h>
+
+using testsupport::ConsoleCapture;
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+using json = nlohmann::json;
+
+Q_DECLARE_METATYPE(HttpResponse)
+Q_DECLARE_METATYPE(HttpsService::Identity)
+Q_DECLARE_METATYPE(HttpResponse::Framing)
+
+namespace {
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+
+// Wismar on 2022-08-15: sunrise 04:00:00 UTC, sunset 18:45:00 UTC.
+json wismar()
+{
+    return json::parse(R"({
+        "coord": {"lon": 11.46, "lat": 53.89},
+        "weather": [{"id": 500, "main": "Rain", "description": "leichter Regen", "icon": "10d"},
+                    {"id": 701, "main": "Mist", "description": "trüb", "icon": "50d"}],
+        "base": "stations",
+        "main": {"temp": 18.45, "feels_like": 18.1, "pressure": 1015, "humidity": 72},
+        "visibility": 10000,
+        "wind": {"speed": 5.14, "deg": 240},
+        "sys": {"country": "DE", "sunrise": 1660536000, "sunset": 1660589100},
+        "timezone": 7200, "id": 2812482, "name": "Wismar", "cod": 200})");
+}
+
+QByteArray body(const json& answer)
+{
+    return QByteArray::fromStdString(answer.dump());
+}
+
+WeatherSettings settings_for(const HttpsService& service)
+{
+    WeatherSettings settings;
+    settings.api_key = kKey;
+    settings.origin = service.origin().toStdString();
+    settings.ca_file = HttpsService::ca_file().toStdString();
+    return settings;
+}
+
+std::optional<WeatherReport> fetch(const WeatherSettings& settings, const char* town = "Wismar")
+{
+    return WeatherClient(settings).fetch_weather(town);
+}
+
+// Standard output and standard error of the process itself while it lives.
+class ProcessOutput {
+public:
+    ProcessOutput()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        savedOut_ = dup(STDOUT_FILENO);
+        savedErr_ = dup(STDERR_FILENO);
+        out_ = std::tmpfile();
+        err_ = std::tmpfile();
+        dup2(fileno(out_), STDOUT_FILENO);
+        dup2(fileno(err_), STDERR_FILENO);
+    }
+    ~ProcessOutput() { restore(); }
+
+    void restore()
+    {
+        if (savedOut_ < 0) return;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        dup2(savedOut_, STDOUT_FILENO);
+        dup2(savedErr_, STDERR_FILENO);
+        close(savedOut_);
+        close(savedErr_);
+        savedOut_ = savedErr_ = -1;
+        standardOutput = contents(out_);
+        standardError = contents(err_);
+    }
+
+    QByteArray standardOutput;
+    QByteArray standardError;
+
+private:
+    static QByteArray contents(std::FILE* file)
+    {
+        QByteArray all;
+        std::rewind(file);
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) all.append(buffer, qsizetype(n));
+        std::fclose(file);
+        return all;
+    }
+
+    int savedOut_ = -1;
+    int savedErr_ = -1;
+    std::FILE* out_ = nullptr;
+    std::FILE* err_ = nullptr;
+};
+
+// The answer with one member replaced; a null pointer path removes it.
+json with(json answer, const json::json_pointer& where, std::optional<json> value)
+{
+    if (value) answer[where] = *value;
+    else answer[where.parent_pointer()].erase(where.back());
+    return answer;
+}
+
+QByteArray nested_arrays(int levels)
+{
+    return QByteArray(levels, '[') + QByteArray(levels, ']');
+}
+
+}  // namespace
+
+class TestWeatherClient : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Whatever proxy the machine names, the local service is reached directly.
+        qputenv("no_proxy", "127.0.0.1");
+        qputenv("NO_PROXY", "127.0.0.1");
+    }
+
+    void fullAnswerIsDecodedIntoEveryField()
+    {
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        QVERIFY(service.listening());
+        ConsoleCapture console;
+        const std::optional<WeatherReport> report = fetch(settings_for(service));
+        QVERIFY(report);
+        QCOMPARE(report->condition_id, 701);
+        QVERIFY(!report->temperature.is_integer());
+        QCOMPARE(report->temperature.to_double(), 18.45);
+        QVERIFY(report->pressure.is_integer());
+        QCOMPARE(report->pressure.to_double(), 1015.0);
+        QCOMPARE(report->wind_speed.to_double(), 5.14);
+        QVERIFY(report->degree.is_integer());
+        QCOMPARE(report->degree.to_double(), 240.0);
+        QCOMPARE(report->sunrise, 1660536000);
+        QCOMPARE(report->sunset, 1660589100);
+        QCOMPARE(report->name, std::string("Wismar"));
+        QCOMPARE(report->sunrise_time_string, weather::clock_text(report->sunrise_time));
+        QCOMPARE(report->sunset_time_string, weather::clock_text(report->sunset_time));
+
+        // The whole answer on one line, then the code, then the local sunrise.
+        const QStringList lines = console.lines();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(!lines[0].contains('\n'));
+        QVERIFY(json::parse(lines[0].toStdString()) == wismar());
+        QCOMPARE(lines[1], QString("701"));
+        QCOMPARE(lines[2], QString::fromStdString(weather::date_time_text(report->sunrise_time)));
+        QCOMPARE(service.requests().size(), 1);
+    }
+
+    // Only runs under the zones the extra CTest runs set.
+    void timesReadInTheComputersZone_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<qint64>("unixTime");
+        QTest::addColumn<QString>("dateTime");
+        QTest::newRow("UTC, August") << "UTC" << qint64(1660536000) << "2022-08-15 04:00:00";
+        QTest::newRow("UTC, January") << "UTC" << qint64(1642230000) << "2022-01-15 07:00:00";
+        QTest::newRow("Berlin, summer time") << "Europe/Berlin" << qint64(1660536000) << "2022-08-15 06:00:00";
+        QTest::newRow("Berlin, winter time") << "Europe/Berlin" << qint64(1642230000) << "2022-01-15 08:00:00";
+        QTest::newRow("Berlin, evening") << "Europe/Berlin" << qint64(1660589100) << "2022-08-15 20:45:00";
+        QTest::newRow("Berlin, past midnight") << "Europe/Berlin" << qint64(1660600800) << "2022-08-16 00:00:00";
+    }
+    void timesReadInTheComputersZone()
+    {
+        QFETCH(QString, zone);
+        QFETCH(qint64, unixTime);
+        QFETCH(QString, dateTime);
+        if (qEnvironmentVariable("TZ") != zone) QSKIP("another zone");
+        ConsoleCapture console;
+        const json answer = with(with(wismar(), "/sys/sunrise"_json_pointer, unixTime), "/sys/sunset"_json_pointer,
+                                 unixTime);
+        const std::optional<WeatherReport> report = decode_weather(answer.dump());
+        QVERIFY(report);
+        QCOMPARE(console.lines().value(2), dateTime);
+        QCOMPARE(QString::fromStdString(report->sunrise_time_string), dateTime.mid(11, 5));
+        QCOMPARE(QString::fromStdString(report->sunset_time_string), dateTime.mid(11, 5));
+        QCOMPARE(QString::fromStdString(weather::date_time_text(report->sunset_time)), dateTime);
+    }
+
+    void requestCarriesKeyUnitsAndTheWholeTown_data()
+    {
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QByteArray>("q");
+        QTest::newRow("plain") << "Wismar" << QByteArray("Wismar");
+        QTest::newRow("blank") << "Bad Doberan" << QByteArray("Bad%20Doberan");
+        QTest::newRow("umlaut") << "Lübeck" << QByteArray("L%C3%BCbeck");
+        QTest::newRow("ampersand and equals") << "x&units=imperial&appid=1" << QByteArray("x%26units%3Dimperial%26appid%3D1");
+        QTest::newRow("number sign, comma, plus") << "Rostock,de+#1" << QByteArray("Rostock%2Cde%2B%231");
+        QTest::newRow("untrimmed") << " Wismar " << QByteArray("%20Wismar%20");
+        QTest::newRow("empty") << "" << QByteArray("");
+    }
+    void requestCarriesKeyUnitsAndTheWholeTown()
+    {
+        QFETCH(QString, town);
+        QFETCH(QByteArray, q);
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        ConsoleCapture console;
+        QVERIFY(WeatherClient(settings_for(service)).fetch_weather(town.toStdString()));
+        const QList<HttpRequest> requests = service.requests();
+        QCOMPARE(requests.size(), 1);
+        const HttpRequest& request = requests[0];
+        QCOMPARE(request.method, QByteArray("GET"));
+        QCOMPARE(request.path(), QByteArray("/data/2.5/weather"));
+        const testsupport::HttpHeaders expected{{"appid", kKey}, {"units", "metric"}, {"q", q}};
+        QCOMPARE(request.query(), expected);
+        // No header of the program's own, and no body.
+        for (const auto& [name, value] : request.headers) {
+            QVERIFY2(name.compare("Host", Qt::CaseInsensitive) == 0 || name.compare("Accept", Qt::CaseInsensitive) == 0,
+                     name.constData());
+        }
+    }
+
+    void lastWeatherElementGivesTheCode_data()
+    {
+        QTest::addColumn<QByteArray>("weather");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("500 then 701") << QByteArray(R"([{"id": 500}, {"id": 701}])") << qint64(701);
+        QTest::newRow("701 then 500") << QByteArray(R"([{"id": 701}, {"id": 500}])") << qint64(500);
+        QTest::newRow("one element") << QByteArray(R"([{"id": 800, "main": "Clear"}])") << qint64(800);
+        QTest::newRow("negative") << QByteArray(R"([{"id": -1}])") << qint64(-1);
+    }
+    void lastWeatherElementGivesTheCode()
+    {
+        QFETCH(QByteArray, weather);
+        QFETCH(qint64, id);
+        ConsoleCapture console;
+        const std::optional<WeatherReport> report =
+            decode_weather(with(wismar(), "/weather"_json_pointer, json::parse(weather.toStdString())).dump());
+        QVERIFY(report);
+        QCOMPARE(report->condition_id, id);
+        QCOMPARE(console.lines().value(1), QString::number(id));
+    }
+
+    void numbersKeepTheirKind_data()
+    {
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<bool>("integer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("7") << QByteArray("7") << true << "7";
+        QTest::newRow("7.0") << QByteArray("7.0") << false << "7.0";
+        QTest::newRow("-0.5") << QByteArray("-0.5") << false << "-0.5";
+        QTest::newRow("-3") << QByteArray("-3") << true << "-3";
+        QTest::newRow("exponent") << QByteArray("7e0") << false << "7.0";
+        QTest::newRow("negative exponent") << QByteArray("185e-1") << false << "18.5";
+    }
+    void numbersKeepTheirKind()
+    {
+        QFETCH(QByteArray, written);
+        QFETCH(bool, integer);
+        QFETCH(QString, text);
+        // Written into the body as it stands, so the text decides the kind.
+        QByteArray answer = body(with(wismar(), "/main/temp"_json_pointer, "TEMP"));
+        answer.replace("\"TEMP\"", written);
+        HttpsService service([answer](const HttpRequest&) { return HttpResponse::json(answer); });
+        ConsoleCapture console;
+        const std::optional<WeatherReport> report = fetch(settings_for(service));
+        QVERIFY(report);
+        QCOMPARE(report->temperature.is_integer(), integer);
+        QCOMPARE(QString::fromStdString(weather::number_text(report->temperature)), text);
+    }
+
+    // What a failed decoding has printed: nothing, the answer alone, or the
+    // answer and the code when only the times cannot be read.
+    void answersThatFail_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("linesPrinted");
+        const auto replaced = [](const char* where, std::optional<json> value) {
+            return body(with(wismar(), json::json_pointer(where), std::move(value)));
+        };
+        QTest::newRow("not JSON") << QByteArray("<html><body>502 Bad Gateway</body></html>") << 0;
+        QTest::newRow("empty body") << QByteArray() << 0;
+        QTest::newRow("cut short") << body(wismar()).left(40) << 0;
+        QTest::newRow("trailing text") << body(wismar()) + " x" << 0;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"name\": \"W\xFFsmar\"}") << 0;
+        QTest::newRow("city not found") << QByteArray(R"({"cod":"404","message":"city not found"})") << 1;
+        QTest::newRow("key refused") << QByteArray(R"({"cod":401,"message":"Invalid API key."})") << 1;
+        QTest::newRow("an array") << QByteArray("[1, 2]") << 1;
+        QTest::newRow("a number") << QByteArray("42") << 1;
+        QTest::newRow("no weather") << replaced("/weather", std::nullopt) << 1;
+        QTest::newRow("empty weather") << replaced("/weather", json::array()) << 1;
+        QTest::newRow("weather an object") << replaced("/weather", json{{"id", 800}}) << 1;
+        QTest::newRow("element without id") << replaced("/weather/1", json{{"main", "Mist"}}) << 1;
+        QTest::newRow("element not an object") << replaced("/weather/1", 701) << 1;
+        QTest::newRow("id a string") << replaced("/weather/0/id", "500") << 1;
+        QTest::newRow("id a double") << replaced("/weather/1/id", 701.0) << 1;
+        QTest::newRow("id beyond 64 bits") << replaced("/weather/1/id", 18446744073709551615u) << 1;
+        QTest::newRow("no main") << replaced("/main", std::nullopt) << 1;
+        QTest::newRow("main an array") << replaced("/main", json::array({18.45, 1015})) << 1;
+        QTest::newRow("no temp") << replaced("/main/temp", std::nullopt) << 1;
+        QTest::newRow("temp a string") << replaced("/main/temp", "18.45") << 1;
+        QTest::newRow("temp null") << replaced("/main/temp", nullptr) << 1;
+        QTest::newRow("pressure a bool") << replaced("/main/pressure", true) << 1;
+        QTest::newRow("no wind") << replaced("/wind", std::nullopt) << 1;
+        QTest::newRow("no speed") << replaced("/wind/speed", std::nullopt) << 1;
+        QTest::newRow("deg an object") << replaced("/wind/deg", json::object()) << 1;
+        QTest::newRow("no sys") << replaced("/sys", std::nullopt) << 1;
+        QTest::newRow("sunrise with a fraction") << replaced("/sys/sunrise", 1660536000.5) << 1;
+        QTest::newRow("sunrise a string") << replaced("/sys/sunrise", "1660536000") << 1;
+        QTest::newRow("no sunset") << replaced("/sys/sunset", std::nullopt) << 1;
+        QTest::newRow("no name") << replaced("/name", std::nullopt) << 1;
+        QTest::newRow("name a number") << replaced("/name", 17) << 1;
+        QTest::newRow("sunrise beyond the calendar") << replaced("/sys/sunrise", 9223372036854775807) << 2;
+        QTest::newRow("sunset beyond the calendar") << replaced("/sys/sunset", -9223372036854775807 - 1) << 3;
+    }
+    void answersThatFail()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, linesPrinted);
+        ConsoleCapture console;
+        QVERIFY(!decode_weather(answer.toStdString()));
+        QCOMPARE(console.lines().size(), linesPrinted);
+        if (linesPrinted > 0) QVERIFY(json::parse(console.lines()[0].toStdString()) == json::parse(answer.toStdString()));
+    }
+
+    // Printing an answer recurses once per level: deeper than 64 is refused
+    // before anything is printed.
+    void nestingDepth_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("accepted");
+        QByteArray full = body(wismar());
+        full.chop(1);
+        // The answer object itself is the first level.
+        QTest::newRow("64 levels") << full + ",\"deep\":" + nested_arrays(63) + "}" << true;
+        QTest::newRow("65 levels") << full + ",\"deep\":" + nested_arrays(64) + "}" << false;
+        QTest::newRow("65 levels of objects")
+            << full + ",\"deep\":" + QByteArray("{\"a\":").repeated(64) + "1" + QByteArray("}").repeated(64) + "}" << false;
+        QTest::newRow("a million levels") << nested_arrays(1000000) << false;
+        QTest::newRow("a million open brackets") << QByteArray(1000000, '[') << false;
+    }
+    void nestingDepth()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, accepted);
+        ConsoleCapture console;
+        QCOMPARE(decode_weather(answer.toStdString()).has_value(), accepted);
+        QCOMPARE(console.lines().size(), accepted ? 3 : 0);
+    }
+
+    // The status is not examined and nothing but the body counts.
+    void answersOverTheServiceThatFail_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<int>("linesPrinted");
+        QTest::newRow("404 without the members")
+            << HttpResponse::json(R"({"cod":"404","message":"city not found"})", 404) << 1;
+        QTest::newRow("not JSON") << HttpResponse::json("<html>Service Unavailable</html>", 503) << 0;
+        QTest::newRow("wrong kind") << HttpResponse::json(body(with(wismar(), "/main"_json_pointer, json::array())))
+                                    << 1;
+        QTest::newRow("empty weather")
+            << HttpResponse::json(body(with(wismar(), "/weather"_json_pointer, json::array()))) << 1;
+        HttpResponse redirect = HttpResponse::json("", 302);
+        redirect.headers.append(qMakePair(QByteArray("Location"), QByteArray("/data/2.5/weather?q=Wismar")));
+        QTest::newRow("redirect, not followed") << redirect << 0;
+        HttpResponse midBody = HttpResponse::json(body(wismar()));
+        midBody.delivery = HttpResponse::Delivery::CloseMidBody;
+        QTest::newRow("closed mid-body") << midBody << 0;
+        midBody.framing = HttpResponse::Framing::Chunked;
+        QTest::newRow("closed mid-body, chunked") << midBody << 0;
+    }
+    void answersOverTheServiceThatFail()
+    {
+        QFETCH(HttpResponse, response);
+        QFETCH(int, linesPrinted);
+        HttpsService service([response](const HttpRequest&) { return response; });
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings_for(service)));
+        QCOMPARE(console.lines().size(), linesPrinted);
+        QCOMPARE(service.requests().size(), 1);
+    }
+
+    void answersDeliveredInEveryFramingSucceed_data()
+    {
+        QTest::addColumn<HttpResponse>("response");
+        HttpResponse answer = HttpResponse::json(body(wismar()), 404);
+        QTest::newRow("length, status 404") << answer;
+        answer.status = 200;
+        answer.framing = HttpResponse::Framing::CloseDelimited;
+        QTest::newRow("until closed") << answer;
+        answer.framing = HttpResponse::Framing::Chunked;
+        answer.delivery = HttpResponse::Delivery::Slow;
+        answer.slow_pause_ms = 2;
+        QTest::newRow("chunked, slowly") << answer;
+    }
+    void answersDeliveredInEveryFramingSucceed()
+    {
+        QFETCH(HttpResponse, response);
+        HttpsService service([response](const HttpRequest&) { return response; });
+        ConsoleCapture console;
+        QVERIFY(fetch(settings_for(service)));
+    }
+
+    void transportFailuresPrintNothing_data()
+    {
+        QTest::addColumn<HttpsService::Identity>("identity");
+        QTest::addColumn<bool>("trustTestCa");
+        QTest::newRow("untrusted certificate") << HttpsService::Identity::Untrusted << true;
+        QTest::newRow("certificate of another host") << HttpsService::Identity::OtherHost << true;
+        QTest::newRow("test CA not added") << HttpsService::Identity::Localhost << false;
+    }
+    void transportFailuresPrintNothing()
+    {
+        QFETCH(HttpsService::Identity, identity);
+        QFETCH(bool, trustTestCa);
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); }, identity);
+        WeatherSettings settings = settings_for(service);
+        if (!trustTestCa) settings.ca_file.clear();
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings));
+        QVERIFY(console.lines().isEmpty());
+        QCOMPARE(service.connections(), 1);
+        QVERIFY(service.requests().isEmpty());
+    }
+
+    void serviceThatNeverAnswersFails()
+    {
+        HttpResponse silence;
+        silence.delivery = HttpResponse::Delivery::NoAnswer;
+        HttpsService service([silence](const HttpRequest&) { return silence; });
+        WeatherSettings settings = settings_for(service);
+        settings.total_timeout = std::chrono::milliseconds(300);
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings));
+        QVERIFY(console.lines().isEmpty());
+        QCOMPARE(service.requests().size(), 1);
+    }
+
+    void answerSlowerThanTheLimitFails()
+    {
+        HttpResponse slow = HttpResponse::json(body(wismar()));
+        slow.delivery = HttpResponse::Delivery::Slow;
+        slow.slow_piece_bytes = 8;
+        slow.slow_pause_ms = 50;
+        HttpsService service([slow](const HttpRequest&) { return slow; });
+        WeatherSettings settings = settings_for(service);
+        settings.total_timeout = std::chrono::milliseconds(300);
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings));
+        QVERIFY(console.lines().isEmpty());
+    }
+
+    void bodyLimit_data()
+    {
+        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<HttpResponse::Framing>("framing");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("at the limit, length known") << 0 << HttpResponse::Framing::ContentLength << true;
+        QTest::newRow("one byte over, length known") << 1 << HttpResponse::Framing::ContentLength << false;
+        QTest::newRow("at the limit, until closed") << 0 << HttpResponse::Framing::CloseDelimited << true;
+        QTest::newRow("one byte over, until closed") << 1 << HttpResponse::Framing::CloseDelimited << false;
+        QTest::newRow("one byte over, chunked") << 1 << HttpResponse::Framing::Chunked << false;
+    }
+    void bodyLimit()
+    {
+        QFETCH(int, extraBytes);
+        QFETCH(HttpResponse::Framing, framing);
+        QFETCH(bool, accepted);
+        constexpr int limit = 4096;
+        QByteArray padded = body(wismar());
+        padded += QByteArray(limit + extraBytes - padded.size(), ' ');
+        HttpResponse response = HttpResponse::json(padded);
+        response.framing = framing;
+        HttpsService service([response](const HttpRequest&) { return response; });
+        WeatherSettings settings = settings_for(service);
+        settings.max_body_bytes = limit;
+        ConsoleCapture console;
+        QCOMPARE(fetch(settings).has_value(), accepted);
+        QCOMPARE(console.lines().size(), accepted ? 3 : 0);
+    }
+
+    // With the default limit of 1 MiB, an endless answer is not read to its end.
+    void oversizedAnswerIsNotReadToItsEnd_data()
+    {
+        QTest::addColumn<HttpResponse::Framing>("framing");
+        QTest::newRow("until closed") << HttpResponse::Framing::CloseDelimited;
+        QTest::newRow("chunked") << HttpResponse::Framing::Chunked;
+        QTest::newRow("length known") << HttpResponse::Framing::ContentLength;
+    }
+    void oversizedAnswerIsNotReadToItsEnd()
+    {
+        QFETCH(HttpResponse::Framing, framing);
+        QByteArray huge = "{\"name\": \"" + QByteArray(32 * 1024 * 1024, 'x') + "\"}";
+        HttpResponse response = HttpResponse::json(huge);
+        response.framing = framing;
+        HttpsService service([response](const HttpRequest&) { return response; });
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings_for(service)));
+        QVERIFY(console.lines().isEmpty());
+        QTRY_COMPARE(service.answers_cut_short(), 1);
+    }
+
+    void originThatIsNotHttpsSendsNothing_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("http") << "http";
+        QTest::newRow("no scheme") << "";
+        QTest::newRow("ftp") << "ftp";
+    }
+    void originThatIsNotHttpsSendsNothing()
+    {
+        QFETCH(QString, scheme);
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        WeatherSettings settings = settings_for(service);
+        const QString authority = QStringLiteral("127.0.0.1:%1").arg(service.port());
+        settings.origin = (scheme.isEmpty() ? authority : scheme + "://" + authority).toStdString();
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings));
+        QVERIFY(console.lines().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(service.connections(), 0);
+    }
+
+    void unreadableCaFileFailsWithoutConnecting()
+    {
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        WeatherSettings settings = settings_for(service);
+        settings.ca_file = BRISOLA_TEST_FIXTURES "/no_such_file.pem";
+        QVERIFY(!fetch(settings));
+        QTest::qWait(100);
+        QCOMPARE(service.connections(), 0);
+    }
+
+    void closedPortFails()
+    {
+        WeatherSettings settings;
+        settings.origin = "https://127.0.0.1:1";
+        ConsoleCapture console;
+        QVERIFY(!fetch(settings));
+        QVERIFY(console.lines().isEmpty());
+    }
+
+    // The key reaches the service and nothing else: standard output holds
+    // the three lines, standard error nothing, for success and failure alike.
+    void keyIsSentButNeverWritten_data()
+    {
+        QTest::addColumn<HttpsService::Identity>("identity");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("linesWritten");
+        QTest::newRow("success") << HttpsService::Identity::Localhost << 200 << 3;
+        QTest::newRow("key refused") << HttpsService::Identity::Localhost << 401 << 1;
+        QTest::newRow("untrusted service") << HttpsService::Identity::Untrusted << 200 << 0;
+    }
+    void keyIsSentButNeverWritten()
+    {
+        QFETCH(HttpsService::Identity, identity);
+        QFETCH(int, status);
+        QFETCH(int, linesWritten);
+        const QByteArray answer =
+            status == 200 ? body(wismar()) : QByteArray(R"({"cod":401,"message":"Invalid API key."})");
+        HttpsService service([answer, status](const HttpRequest&) { return HttpResponse::json(answer, status); },
+                             identity);
+        const WeatherSettings settings = settings_for(service);
+        ProcessOutput output;
+        const bool fetched = fetch(settings).has_value();
+        output.restore();
+        QCOMPARE(fetched, linesWritten == 3);
+        QCOMPARE(output.standardError, QByteArray());
+        QCOMPARE(output.standardOutput.count('\n'), linesWritten);
+        QVERIFY(!output.standardOutput.contains(kKey));
+        QVERIFY(!output.standardOutput.contains("appid"));
+        if (identity == HttpsService::Identity::Localhost)
+            QCOMPARE(service.requests().value(0).query().value(0).second, QByteArray(kKey));
+    }
+
+    void keyIsEncodedAsAQueryValue()
+    {
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        WeatherSettings settings = settings_for(service);
+        settings.api_key = "a b&units=x";
+        ConsoleCapture console;
+        QVERIFY(fetch(settings));
+        const testsupport::HttpHeaders query = service.requests().value(0).query();
+        QCOMPARE(query.size(), 3);
+        QCOMPARE(query[0].second, QByteArray("a%20b%26units%3Dx"));
+        QCOMPARE(query[1].second, QByteArray("metric"));
+    }
+
+    // Every call stands alone: a second call opens a new connection.
+    void callsShareNothing()
+    {
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
+        const WeatherClient client(settings_for(service));
+        ConsoleCapture console;
+        QVERIFY(client.fetch_weather("Wismar"));
+        QVERIFY(client.fetch_weather("Wismar"));
+        QCOMPARE(service.connections(), 2);
+        QCOMPARE(service.requests().size(), 2);
+        QCOMPARE(service.requests()[1].header("Cookie"), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWeatherClient)
+#include "test_weather_client.moc"

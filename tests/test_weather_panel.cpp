@@ -1,0 +1,464 @@
+// The weather panel as a user meets it, against a local HTTPS service.
+#include "https_service.h"
+#include "main_window.h"
+#include "media.h"
+#include "test_support.h"
+#include "weather_part.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <ctime>
+
+using testsupport::click;
+using testsupport::ConsoleCapture;
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+using json = nlohmann::json;
+
+namespace {
+
+struct Town {
+    const char* name;
+    int condition;
+    json temperature;
+    json pressure;
+    json speed;
+    json degree;
+};
+
+// The day is set around the moment of the request, so that the icon rule's
+// day or night is known; sunrise and sunset read in UTC (initTestCase).
+json answer(const Town& town, bool day)
+{
+    const std::int64_t now = std::time(nullptr);
+    const std::int64_t sunrise = day ? now - 3600 : now + 3600;
+    return json{{"weather", json::array({{{"id", 300}}, {{"id", town.condition}}})},
+                {"main", {{"temp", town.temperature}, {"pressure", town.pressure}, {"humidity", 80}}},
+                {"wind", {{"speed", town.speed}, {"deg", town.degree}}},
+                {"sys", {{"sunrise", sunrise}, {"sunset", sunrise + 7200}}},
+                {"name", town.name},
+                {"cod", 200}};
+}
+
+const Town kWismar{"Wismar", 800, 18.45, 1015, 5.14, 240};
+const Town kLuebeck{"Lübeck", 803, 7, 1009.5, 5, 0};
+const QByteArray kNotFound = R"({"cod":"404","message":"city not found"})";
+
+QString clock(std::int64_t unixTime)
+{
+    const std::time_t t = unixTime;
+    std::tm fields{};
+    gmtime_r(&t, &fields);
+    char text[8];
+    std::strftime(text, sizeof text, "%H:%M", &fields);
+    return QString::fromLatin1(text);
+}
+
+// Answers Wismar and Lübeck (by the encoded "q"), anything else with 404.
+class Service {
+public:
+    Service()
+        : http([this](const HttpRequest& request) {
+              const QByteArray q = request.query().value(2).second;
+              json answer_;
+              if (q == "Wismar" && !wismarFails) answer_ = answer(kWismar, day);
+              else if (q == "l%C3%BCbeck" || q == "L%C3%BCbeck") answer_ = answer(kLuebeck, day);
+              else return HttpResponse::json(kNotFound, 404);
+              QMutexLocker lock(&mutex);
+              last_ = answer_;
+              return HttpResponse::json(QByteArray::fromStdString(answer_.dump()));
+          })
+    {
+    }
+
+    WeatherSettings settings() const
+    {
+        WeatherSettings result;
+        result.api_key = "0123456789abcdef0123456789abcdef";
+        result.origin = http.origin().toStdString();
+        result.ca_file = HttpsService::ca_file().toStdString();
+        return result;
+    }
+
+    QByteArrayList towns_asked() const
+    {
+        QByteArrayList towns;
+        for (const HttpRequest& request : http.requests()) towns.append(request.query().value(2).second);
+        return towns;
+    }
+
+    // The answer given last.
+    json last() const
+    {
+        QMutexLocker lock(&mutex);
+        return last_;
+    }
+
+    std::atomic<bool> day = true;
+    std::atomic<bool> wismarFails = false;
+
+private:
+    mutable QMutex mutex;
+    json last_;
+
+public:
+    HttpsService http;
+};
+
+template <typename T>
+T* child(QWidget* panel, const char* name)
+{
+    return panel->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+QString text_of(QWidget* panel, const char* name)
+{
+    auto* label = child<QLabel>(panel, name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+bool shows_picture(QLabel* label, const char* mediaPath)
+{
+    const QImage expected = media::pixmap(mediaPath).toImage();
+    return label && !expected.isNull() && label->pixmap().toImage() == expected;
+}
+
+// The values of a town as the labels show them.
+QStringList values(QWidget* panel)
+{
+    QStringList shown;
+    for (const char* name : {"label_city_name", "label_temperature", "label_pressure", "label_wind_ms", "label_wind_kmh",
+                             "label_wind_degree", "label_sunrise", "label_sunset"})
+        shown << text_of(panel, name);
+    return shown;
+}
+
+QStringList values_of(const json& answer, const QStringList& numbers)
+{
+    return QStringList{QString::fromStdString(answer["name"].get<std::string>())} + numbers +
+           QStringList{clock(answer["sys"]["sunrise"].get<std::int64_t>()) + " Uhr",
+                       clock(answer["sys"]["sunset"].get<std::int64_t>()) + " Uhr"};
+}
+
+const QStringList kWismarNumbers{"18.45 C°", "1015 hPa", "5.14 m/s", "18.50 km/h", "WSW"};
+const QStringList kLuebeckNumbers{"7 C°", "1009.5 hPa", "5 m/s", "18.00 km/h", "°_°"};
+
+const QRegularExpression kTimeLine(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+
+// The lines of one successful fetch of this answer.
+QStringList fetch_lines(const json& answer)
+{
+    const std::time_t sunrise = answer["sys"]["sunrise"].get<std::int64_t>();
+    std::tm fields{};
+    gmtime_r(&sunrise, &fields);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields);
+    return {QString::fromStdString(answer.dump()), QString::number(answer["weather"].back()["id"].get<int>()),
+            QString::fromLatin1(text)};
+}
+
+void search(WeatherPart& panel, const QString& town)
+{
+    auto* field = child<QLineEdit>(&panel, "textbox");
+    QVERIFY(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    // keyClicks only knows ASCII; other letters arrive as the text of a key.
+    for (const QChar letter : town) {
+        if (letter.unicode() < 0x80) QTest::keyClick(field, char(letter.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+    QCOMPARE(field->text(), town);
+    click(child<QPushButton>(&panel, "button_city"));
+}
+
+}  // namespace
+
+class TestWeatherPanel : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        qputenv("no_proxy", "127.0.0.1");
+        testsupport::use_built_media();
+    }
+
+    void framesItselfInGreen()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        QCOMPARE(panel.minimumSize(), QSize(570, 500));
+        QVERIFY(panel.testAttribute(Qt::WA_StyledBackground));
+        QCOMPARE(panel.styleSheet(), QString("background: #34C759; border-radius: 15px; border: 3px solid #34C759;"));
+    }
+
+    // Every child in the order of creation, with its rectangle and look.
+    void buildsItsSixteenChildren()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        const auto label_style = [](int points, const char* weight) {
+            return QStringLiteral("background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
+                                  "font-size: %1pt; font-weight: %2;")
+                .arg(points)
+                .arg(weight);
+        };
+        struct Expected {
+            const char* name;
+            const char* className;
+            QRect rect;
+            QString style;
+            const char* picture;
+        };
+        const Expected expected[] = {
+            {"label_city_name", "QLabel", {30, 30, 200, 50}, label_style(20, "bold"), nullptr},
+            {"condition_image", "QLabel", {100, 100, 60, 60}, "", "media/Wetter/sun.max.fill.png"},
+            {"label_temperature", "QLabel", {200, 105, 150, 50}, label_style(32, "semibold"), nullptr},
+            {"", "QLabel", {100, 180, 60, 60}, "", "media/Wetter/pressure.png"},
+            {"label_pressure", "QLabel", {200, 185, 150, 50}, label_style(28, "semibold"), nullptr},
+            {"", "QLabel", {100, 260, 60, 60}, "", "media/Wetter/wind.png"},
+            {"label_wind_ms", "QLabel", {180, 260, 150, 50}, label_style(24, "semibold"), nullptr},
+            {"label_wind_kmh", "QLabel", {320, 260, 150, 50}, label_style(24, "semibold"), nullptr},
+            {"", "QLabel", {100, 340, 60, 60}, "", "media/Wetter/compass.png"},
+            {"label_wind_degree", "QLabel", {180, 340, 150, 50}, label_style(30, "semibold"), nullptr},
+            {"", "QLabel", {100, 420, 60, 60}, "", "media/Wetter/sunrise.fill.png"},
+            {"label_sunrise", "QLabel", {180, 420, 140, 50}, label_style(22, "semibold"), nullptr},
+            {"", "QLabel", {360, 420, 60, 60}, "", "media/Wetter/sunset.fill.png"},
+            {"label_sunset", "QLabel", {420, 420, 140, 50}, label_style(22, "semibold"), nullptr},
+            {"textbox", "QLineEdit", {200, 30, 200, 50},
+             "background-color: #fff; text-align: center; padding: 2px;color: #34C759; font-size: 18pt; "
+             "font-weight: semibold;",
+             nullptr},
+            {"button_city", "QPushButton", {410, 35, 135, 40},
+             "QPushButton { background-color: #7ED321; text-align: center; padding: 2px; color: #fff; font-size: "
+             "18pt; font-weight: semibold; } QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }",
+             nullptr},
+        };
+        const QList<QWidget*> children = panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(children.size(), qsizetype(std::size(expected)));
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            const Expected& e = expected[i];
+            QWidget* widget = children[i];
+            const QByteArray where = QByteArray::number(i + 1) + " " + e.name;
+            QVERIFY2(widget->objectName() == QLatin1String(e.name), where);
+            QVERIFY2(QByteArray(widget->metaObject()->className()) == e.className, where);
+            QVERIFY2(widget->geometry() == e.rect, where);
+            QVERIFY2(widget->styleSheet() == e.style, where);
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (e.picture) {
+                    QVERIFY2(shows_picture(label, e.picture), where);
+                    QVERIFY2(label->text().isEmpty(), where);
+                } else {
+                    QVERIFY2(label->alignment() == Qt::AlignCenter, where);
+                }
+            }
+        }
+        QCOMPARE(values(&panel), values_of(service.last(), kWismarNumbers));
+
+        auto* field = child<QLineEdit>(&panel, "textbox");
+        QCOMPARE(field->text(), QString("Wismar"));
+        QCOMPARE(field->placeholderText(), QString());
+        QCOMPARE(field->maxLength(), 32767);
+        QCOMPARE(field->alignment(), QLineEdit().alignment());
+        QCOMPARE(child<QPushButton>(&panel, "button_city")->text(), QString("Suche Stadt"));
+    }
+
+    void constructionPrintsTheTimeThenTheFetch()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        const QStringList lines = console.lines();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY2(kTimeLine.match(lines[0]).hasMatch(), qPrintable(lines[0]));
+        QCOMPARE(lines.mid(1), fetch_lines(service.last()));
+    }
+
+    // Whatever town the constructor names, the first fetch is for Wismar.
+    void firstFetchIsAlwaysWismar()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Lübeck", service.settings());
+        QCOMPARE(service.towns_asked(), QByteArrayList{"Wismar"});
+        QCOMPARE(text_of(&panel, "label_city_name"), QString("Wismar"));
+        QCOMPARE(panel.requested_city(), QString("Wismar"));
+    }
+
+    void conditionIconFollowsDayAndNight_data()
+    {
+        QTest::addColumn<bool>("day");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("day") << true << "media/Wetter/sun.max.fill.png";
+        QTest::newRow("night") << false << "media/Wetter/moon.fill.png";
+    }
+    void conditionIconFollowsDayAndNight()
+    {
+        QFETCH(bool, day);
+        QFETCH(QString, icon);
+        Service service;
+        service.day = day;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        QVERIFY(shows_picture(child<QLabel>(&panel, "condition_image"), icon.toUtf8().constData()));
+    }
+
+    // The service's name in the label, the typed text in the field.
+    void searchShowsTheTownFound()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        service.day = false;
+        console.take();
+        search(panel, "lübeck");
+        QCOMPARE(service.towns_asked(), (QByteArrayList{"Wismar", "l%C3%BCbeck"}));
+        QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("lübeck"));
+        QCOMPARE(panel.requested_city(), QString("lübeck"));
+        QCOMPARE(values(&panel), values_of(service.last(), kLuebeckNumbers));
+        QVERIFY(shows_picture(child<QLabel>(&panel, "condition_image"), "media/Wetter/cloud.fill.png"));
+        const QStringList lines = console.take();
+        QCOMPARE(lines.size(), 4);
+        QVERIFY(kTimeLine.match(lines[0]).hasMatch());
+        QCOMPARE(lines.mid(1), fetch_lines(service.last()));
+    }
+
+    void searchSendsTheFieldUntrimmed()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        search(panel, " Wismar ");
+        QCOMPARE(service.towns_asked().value(1), QByteArray("%20Wismar%20"));
+    }
+
+    // A town the service does not know: back to Wismar, one time line only.
+    void failedSearchFallsBackToWismar()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        search(panel, "Lübeck");
+        QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
+        console.take();
+
+        search(panel, "Atlantis");
+        QCOMPARE(service.towns_asked().mid(2), (QByteArrayList{"Atlantis", "Wismar"}));
+        QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("Wismar"));
+        QCOMPARE(panel.requested_city(), QString("Wismar"));
+        QCOMPARE(values(&panel), values_of(service.last(), kWismarNumbers));
+        QVERIFY(shows_picture(child<QLabel>(&panel, "condition_image"), "media/Wetter/sun.max.fill.png"));
+        const QStringList lines = console.take();
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(kTimeLine.match(lines[0]).hasMatch());
+        QCOMPARE(lines[1], QString::fromStdString(json::parse(kNotFound.toStdString()).dump()));
+        QCOMPARE(lines.mid(2), fetch_lines(service.last()));
+    }
+
+    // Should Wismar fail too, the last values stay and the panel goes on.
+    void failedFallbackKeepsTheLastValues()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        search(panel, "Lübeck");
+        const QStringList shown = values(&panel);
+        service.wismarFails = true;
+        console.take();
+
+        search(panel, "Atlantis");
+        QCOMPARE(values(&panel), shown);
+        QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("Wismar"));
+        QCOMPARE(console.take().size(), 3);  // time line and two error answers
+
+        service.wismarFails = false;
+        search(panel, "Lübeck");
+        QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
+    }
+
+    void enterInTheFieldDoesNothing()
+    {
+        Service service;
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        auto* field = child<QLineEdit>(&panel, "textbox");
+        QTest::keyClicks(field, "x");
+        console.take();
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter);
+        QVERIFY(console.take().isEmpty());
+        QCOMPARE(service.towns_asked().size(), 1);
+    }
+
+    // After a failed first fetch the alert is the panel's only child.
+    void alertAloneWhenTheFirstFetchFails_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("fetchLines");
+        QTest::newRow("nothing listening") << 0 << 0;
+        QTest::newRow("error answer") << 1 << 1;
+        QTest::newRow("untrusted service") << 2 << 0;
+    }
+    void alertAloneWhenTheFirstFetchFails()
+    {
+        QFETCH(int, failure);
+        QFETCH(int, fetchLines);
+        HttpsService service([](const HttpRequest&) { return HttpResponse::json(kNotFound, 404); },
+                             failure == 2 ? HttpsService::Identity::Untrusted : HttpsService::Identity::Localhost);
+        WeatherSettings settings;
+        settings.origin = failure == 0 ? "https://127.0.0.1:1" : service.origin().toStdString();
+        settings.ca_file = HttpsService::ca_file().toStdString();
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", settings);
+        const QList<QWidget*> children = panel.findChildren<QWidget*>();
+        QCOMPARE(children.size(), 1);
+        auto* alert = qobject_cast<QLabel*>(children[0]);
+        QVERIFY(alert);
+        QCOMPARE(alert->objectName(), QString("label_alert"));
+        QCOMPARE(alert->text(), QString("LEIDER KEIN INTERNET"));
+        QCOMPARE(alert->geometry(), QRect(145, 205, 300, 80));
+        QCOMPARE(alert->alignment(), Qt::AlignCenter);
+        QCOMPARE(alert->styleSheet(), QString("background-color: rgba(255, 255, 255, 0); text-align: center;color: "
+                                              "#fff; font-size: 22pt; font-weight: bold;"));
+        QCOMPARE(console.lines().size(), 1 + fetchLines);
+        QVERIFY(kTimeLine.match(console.lines()[0]).hasMatch());
+    }
+
+    // The program's own settings (CTest's: nothing listens) reach the panel
+    // that the "Wetter" button builds.
+    void menuButtonBuildsTheWeatherPanel()
+    {
+        MainWindow window;
+        window.show();
+        ConsoleCapture console;
+        click(testsupport::button_with_text(&window, "   Wetter"));
+        auto* panel = qobject_cast<WeatherPart*>(window.current_panel());
+        QVERIFY(panel);
+        QCOMPARE(text_of(panel, "label_alert"), QString("LEIDER KEIN INTERNET"));
+        QCOMPARE(console.lines().size(), 2);
+        QCOMPARE(console.lines()[0], QString("Button Weather Clicked!"));
+    }
+};
+
+QTEST_MAIN(TestWeatherPanel)
+#include "test_weather_panel.moc"

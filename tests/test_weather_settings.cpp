@@ -1,0 +1,89 @@
+// Where the weather settings come from: the environment first, then the
+// user's settings file, then the defaults.
+#include "settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestWeatherSettings : public QObject {
+    Q_OBJECT
+private slots:
+    // Before any settings file is read, point the user's configuration at a
+    // directory of this test's own.
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    }
+
+    // CTest names a service origin and an empty CA file: each case starts without them.
+    void init()
+    {
+        for (const char* name : {"BRISOLA_OWM_API_KEY", "BRISOLA_WEATHER_ORIGIN", "BRISOLA_CA_FILE"}) qunsetenv(name);
+    }
+
+    void withoutAnythingTheDefaultsHold()
+    {
+        const WeatherSettings settings = WeatherSettings::from_environment();
+        QCOMPARE(settings.api_key, std::string());
+        QCOMPARE(settings.origin, std::string("https://api.openweathermap.org"));
+        QCOMPARE(settings.ca_file, std::string());
+        QCOMPARE(settings.connect_timeout, std::chrono::milliseconds(5000));
+        QCOMPARE(settings.total_timeout, std::chrono::milliseconds(10000));
+        QCOMPARE(settings.max_body_bytes, std::size_t(1024 * 1024));
+    }
+
+    void keySources_data()
+    {
+        QTest::addColumn<QByteArray>("environment");  // empty: not set
+        QTest::addColumn<QByteArray>("file");         // empty: no such entry
+        QTest::addColumn<QString>("key");
+        QTest::newRow("file only") << QByteArray() << QByteArray("fedcba9876543210fedcba9876543210")
+                                   << "fedcba9876543210fedcba9876543210";
+        QTest::newRow("environment wins") << QByteArray("0123456789abcdef0123456789abcdef")
+                                          << QByteArray("fedcba9876543210fedcba9876543210")
+                                          << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("environment only") << QByteArray("0123456789abcdef0123456789abcdef") << QByteArray()
+                                          << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("neither") << QByteArray() << QByteArray() << "";
+    }
+    void keySources()
+    {
+        QFETCH(QByteArray, environment);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QVERIFY(QDir(home.path()).mkpath("brisola"));
+        QFile conf(home.filePath("brisola/brisola.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        conf.write(file.isEmpty() ? QByteArray("[other]\nx=1\n") : "[weather]\napi_key=" + file + "\n");
+        conf.close();
+        if (!environment.isEmpty()) qputenv("BRISOLA_OWM_API_KEY", environment);
+        QCOMPARE(QString::fromStdString(WeatherSettings::from_environment().api_key), key);
+    }
+
+    void originAndCaFileFromTheEnvironment()
+    {
+        qputenv("BRISOLA_WEATHER_ORIGIN", "https://127.0.0.1:8443");
+        qputenv("BRISOLA_CA_FILE", "/tmp/extra.pem");
+        const WeatherSettings settings = WeatherSettings::from_environment();
+        QCOMPARE(settings.origin, std::string("https://127.0.0.1:8443"));
+        QCOMPARE(settings.ca_file, std::string("/tmp/extra.pem"));
+    }
+
+    void emptyVariablesCountAsNotSet()
+    {
+        qputenv("BRISOLA_WEATHER_ORIGIN", "");
+        qputenv("BRISOLA_CA_FILE", "");
+        const WeatherSettings settings = WeatherSettings::from_environment();
+        QCOMPARE(settings.origin, std::string("https://api.openweathermap.org"));
+        QCOMPARE(settings.ca_file, std::string());
+    }
+
+private:
+    QTemporaryDir home;
+};
+
+QTEST_GUILESS_MAIN(TestWeatherSettings)
+#include "test_weather_settings.moc"
