@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "media.h"
+#include "settings.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ void prepare_application()
 {
     media::set_base_dir(media::find_base_dir(QApplication::applicationDirPath()));
     QApplication::setWindowIcon(media::icon("media/icon.ico"));
+    settings::program_weather();
 }
 
 }  // namespace startup
