@@ -205,6 +205,8 @@ private:
     {
         if (finished_) return;
         finished_ = true;
+        // QSslSocket counts bytes as written once it has encrypted them, so
+        // what still waits in its buffers tells of a peer that left early.
         if (answering_ && (written_ < to_write_ || socket_->bytesToWrite() > 0 || socket_->encryptedBytesToWrite() > 0)) {
             QMutexLocker lock(&state_->mutex);
             ++state_->cut_short;

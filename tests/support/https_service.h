@@ -28,7 +28,9 @@ struct HttpRequest {
 struct HttpResponse {
     enum class Delivery {
         Whole,         // the whole answer at once
-        CloseMidBody,  // the head and the first half of the body, then the connection closes
+        // The head and the first half of the body, then the connection closes
+        // (with CloseDelimited framing that reads as a complete, shorter body).
+        CloseMidBody,
         Slow,          // the body in small pieces with pauses
         NoAnswer,      // the request is read and never answered; the connection stays open
     };
