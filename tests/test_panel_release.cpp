@@ -1,0 +1,152 @@
+// Switching panels leaves nothing behind: every released panel and viewer is
+// really gone and the window's tree keeps its size. scripts/leakcheck runs
+// this program under Valgrind, which shows that no memory is lost either.
+#include "https_service.h"
+#include "main_window.h"
+#include "panel.h"
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHash>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::button_with_text;
+using testsupport::click;
+using testsupport::ConsoleCapture;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+
+namespace {
+
+constexpr const char* kMenu[] = {"   Unter Segel", "   Unter Motor", "   Quizze",
+                                 "   Wetter",      "   Einstellung", "   Trinkgeld"};
+// The tab each section switches to after it was opened, by round.
+constexpr const char* kTabs[][5] = {
+    {"Manöver", "Regeln", "Lichter", "Gebote", "Wind"},
+    {"Schiffe", "Signale", "Brücken", "Schleusen", "Regeln"},
+    {"Quiz Zwei", "Quiz Drei", "Quiz Vier", "Quiz Eins", nullptr},
+};
+
+void flush_deferred_deletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qsizetype tree_size(const QObject& root)
+{
+    return root.findChildren<QObject*>().size();
+}
+
+}  // namespace
+
+// Takes every address the link buttons hand over, so that no browser starts.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    UrlSink()
+    {
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "take");
+    }
+    ~UrlSink() override
+    {
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+public slots:
+    void take(const QUrl&) {}
+};
+
+class TestPanelRelease : public QObject {
+    Q_OBJECT
+private slots:
+    // The weather panels get a real answer, so that they are built whole.
+    void initTestCase()
+    {
+        testsupport::use_built_media();
+        QFile answer(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/wismar.json"));
+        QVERIFY(answer.open(QIODevice::ReadOnly));
+        service_ = std::make_unique<HttpsService>(
+            [body = answer.readAll()](const testsupport::HttpRequest&) { return HttpResponse::json(body); });
+        QVERIFY(service_->listening());
+        qputenv("BRISOLA_WEATHER_ORIGIN", service_->origin().toUtf8());
+        qputenv("BRISOLA_CA_FILE", HttpsService::ca_file().toUtf8());
+        qputenv("BRISOLA_OWM_API_KEY", "00000000000000000000000000000000");
+    }
+    void cleanupTestCase() { service_.reset(); }
+
+    // 200 menu clicks over all six panels, each section also switching one
+    // tab: a panel of one kind always brings the same number of objects, so
+    // anything left over by a released panel or viewer would show as growth.
+    void twoHundredSwitchesLeaveNothingBehind()
+    {
+        ConsoleCapture console;
+        UrlSink urls;
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qsizetype directChildren = window.children().size();
+        QHash<QString, qsizetype> sizeOfKind;
+
+        for (int k = 0; k < 200; ++k) {
+            const int kind = k % 6;
+            QPointer<QWidget> before = window.current_panel();
+            click(button_with_text(&window, kMenu[kind]));
+            if (QTest::currentTestFailed()) return;
+            if (kind == 3) QVERIFY2(button_with_text(&window, "Suche Stadt"), "the weather panel was not built whole");
+            if (kind < 3) {
+                const char* tab = kTabs[kind][(k / 6) % 5];
+                if (tab) click(button_with_text(&window, QString::fromUtf8(tab)));
+                if (QTest::currentTestFailed()) return;
+            }
+            flush_deferred_deletes();
+
+            QVERIFY2(before.isNull(), qPrintable(QString("switch %1 kept the panel before it").arg(k)));
+            QCOMPARE(window.findChildren<Panel*>(Qt::FindDirectChildrenOnly).size(), 1);
+            QCOMPARE(window.children().size(), directChildren);
+            const QString name = QString::fromLatin1(window.current_panel()->metaObject()->className());
+            const qsizetype size = tree_size(window);
+            const auto known = sizeOfKind.constFind(name);
+            if (known == sizeOfKind.constEnd())
+                sizeOfKind.insert(name, size);
+            else
+                QVERIFY2(size == *known, qPrintable(QString("switch %1: %2 objects under the window with %3, %4 the "
+                                                            "first time")
+                                                        .arg(k)
+                                                        .arg(size)
+                                                        .arg(name)
+                                                        .arg(*known)));
+        }
+        QCOMPARE(sizeOfKind.size(), 6);
+        QCOMPARE(service_->requests().size(), 33);
+        QVERIFY(console.lines().count(QStringLiteral("Button Sail Clicked!")) >= 33);
+    }
+
+    // A window closed and built again, many times over: the window takes its
+    // whole tree with it.
+    void windowsComeAndGoWhole()
+    {
+        ConsoleCapture console;
+        for (int k = 0; k < 20; ++k) {
+            auto* window = new MainWindow;
+            window->show();
+            click(button_with_text(window, kMenu[k % 6]));
+            QPointer<QWidget> panel = window->current_panel();
+            QPointer<QPushButton> button = window->findChild<QPushButton*>();
+            delete window;
+            flush_deferred_deletes();
+            QVERIFY(panel.isNull());
+            QVERIFY(button.isNull());
+        }
+    }
+
+private:
+    std::unique_ptr<HttpsService> service_;
+};
+
+QTEST_MAIN(TestPanelRelease)
+#include "test_panel_release.moc"
