@@ -56,15 +56,15 @@ MainWindow::MainWindow()
     setWindowTitle("Brisola - Binnentheorie");
     setWindowIcon(media::icon("media/icon.ico"));
 
-    for (const MenuButton& spec : kMenu) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.label), this);
+    for (const MenuButton& entry : kMenu) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.label), this);
         button->setFont(QFont("Arial", 16));
-        button->setGeometry(spec.rect);
-        button->setIcon(media::icon(spec.icon));
+        button->setGeometry(entry.rect);
+        button->setIcon(media::icon(entry.icon));
         button->setIconSize(QSize(40, 40));
-        button->setStyleSheet(menu_style(spec.frameColour, spec.member == &MainWindow::button_sail));
-        connect(button, &QPushButton::clicked, this, spec.handler);
-        this->*spec.member = button;
+        button->setStyleSheet(menu_style(entry.frameColour, entry.member == &MainWindow::button_sail));
+        connect(button, &QPushButton::clicked, this, entry.handler);
+        this->*entry.member = button;
     }
 
     panel_ = new SailPart(this);

@@ -38,7 +38,7 @@ std::span<const int> correct_at(const AnswerKey& key, Letter letter)
 
 }  // namespace
 
-QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& spec) : InnerView(parent), spec_(spec)
+QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(parent), spec_(definition)
 {
     label_image = make_label(this, "label_image", QRect(145, 0, 260, 260), nullptr);
     label_answers = make_label(this, "label_answers", QRect(152, 240, 220, 20),

@@ -30,7 +30,7 @@ public slots:
     void check_answer();
 
 protected:
-    QuizRunner(QWidget* parent, const QuizSpec& spec);
+    QuizRunner(QWidget* parent, const QuizSpec& definition);
 
 private:
     static constexpr int kFinished = 11;

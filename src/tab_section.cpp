@@ -16,10 +16,10 @@ constexpr const char* kTabStyle =
 TabSection::TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs)
     : Panel(parent, panel_frame_style(frameColour)), specs_(tabs)
 {
-    for (const TabSpec& spec : specs_) {
-        auto* button = new QPushButton(QString::fromUtf8(spec.label), this);
+    for (const TabSpec& tab : specs_) {
+        auto* button = new QPushButton(QString::fromUtf8(tab.label), this);
         button->setFont(QFont("Arial", 14));
-        button->setGeometry(spec.x, 445, 120, 40);
+        button->setGeometry(tab.x, 445, 120, 40);
         button->setIconSize(QSize(25, 25));
         button->setStyleSheet(kTabStyle);
         tabs_.push_back(button);
@@ -44,7 +44,7 @@ void TabSection::show_inner(int index, QWidget* inner)
 void TabSection::mark_active(int index)
 {
     for (std::size_t k = 0; k < tabs_.size(); ++k) {
-        const TabSpec& spec = specs_[k];
-        tabs_[k]->setIcon(media::icon(int(k) == index ? spec.activeIcon : spec.icon));
+        const TabSpec& tab = specs_[k];
+        tabs_[k]->setIcon(media::icon(int(k) == index ? tab.activeIcon : tab.icon));
     }
 }
