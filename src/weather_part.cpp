@@ -42,6 +42,8 @@ QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString&
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignCenter);
+    // The town's name comes from the service: shown as it is, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(style);
     return label;
 }

@@ -51,6 +51,7 @@ json answer(const Town& town, bool day)
 
 const Town kWismar{"Wismar", 800, 18.45, 1015, 5.14, 240};
 const Town kLuebeck{"Lübeck", 803, 7, 1009.5, 5, 0};
+const Town kMarkup{"<b>Wis</b><img src=\"x.png\">mar", 800, 1, 1, 1, 1};
 const QByteArray kNotFound = R"({"cod":"404","message":"city not found"})";
 
 QString clock(std::int64_t unixTime)
@@ -72,6 +73,7 @@ public:
               json answer_;
               if (q == "Wismar" && !wismarFails) answer_ = answer(kWismar, day);
               else if (q == "l%C3%BCbeck" || q == "L%C3%BCbeck") answer_ = answer(kLuebeck, day);
+              else if (q == "Markup") answer_ = answer(kMarkup, day);
               else return HttpResponse::json(kNotFound, 404);
               QMutexLocker lock(&mutex);
               last_ = answer_;
@@ -337,6 +339,18 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QVERIFY(kTimeLine.match(lines[0]).hasMatch());
         QCOMPARE(lines.mid(1), fetch_lines(service.last()));
+    }
+
+    // A name from the service is text, not markup to render.
+    void townNameShowsAsPlainText()
+    {
+        Service service;
+        WeatherPart panel(nullptr, "Wismar", service.settings());
+        panel.show();
+        search(panel, "Markup");
+        auto* name = child<QLabel>(&panel, "label_city_name");
+        QCOMPARE(name->text(), QString::fromUtf8(kMarkup.name));
+        QCOMPARE(name->textFormat(), Qt::PlainText);
     }
 
     void searchSendsTheFieldUntrimmed()
