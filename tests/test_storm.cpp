@@ -1,0 +1,839 @@
+// A click storm over the real window: a seeded random walk of clicks on every
+// visible, enabled button and on arbitrary points, the weather served by a
+// local HTTPS service whose answers now and then fail fast (connection
+// refused, 404). After every click the window must still be what the program
+// promises; a model of each card viewer, quiz runner and weather panel says
+// what one click may change.
+//
+//   BRISOLA_STORM_CLICKS   number of clicks (20000)
+//   BRISOLA_STORM_SEED     the seed to replay; printed at the start otherwise
+#include "card_viewer.h"
+#include "https_service.h"
+#include "main_window.h"
+#include "panel.h"
+#include "quiz_runner.h"
+#include "test_support.h"
+#include "topics.h"
+#include "weather_part.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWindow>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+#include <thread>
+
+using testsupport::ConsoleCapture;
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+
+namespace {
+
+constexpr QRect kContentArea(250, 20, 570, 500);
+
+// ---------------------------------------------------------------------------
+// The door in front of the weather service. While it is shut nothing listens
+// on its port, so a connection is refused at once; while it is open, each
+// connection is relayed to the service. The program's client is built once
+// per process, so its origin stays this port for the whole storm.
+
+int open_listener(quint16 port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+quint16 port_of(int fd)
+{
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+class Gate {
+public:
+    explicit Gate(quint16 upstream) : upstream_(upstream)
+    {
+        if (pipe2(wake_, O_CLOEXEC) != 0) return;
+        listener_ = open_listener(0);
+        if (listener_ < 0) return;
+        port_ = port_of(listener_);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Gate()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake();
+        if (thread_.joinable()) thread_.join();
+        for (int fd : {listener_, wake_[0], wake_[1]})
+            if (fd >= 0) close(fd);
+    }
+
+    bool ready() const { return thread_.joinable(); }
+    quint16 port() const { return port_; }
+
+    // Returns once the door is as asked.
+    bool set_open(bool open)
+    {
+        std::unique_lock lock(mutex_);
+        wanted_open_ = open;
+        const std::uint64_t request = ++requested_;
+        lock.unlock();
+        wake();
+        lock.lock();
+        applied_changed_.wait(lock, [&] { return applied_ >= request; });
+        return is_open_ == open;
+    }
+
+private:
+    void wake()
+    {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = write(wake_[1], &byte, 1);
+    }
+
+    void run()
+    {
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stop_) return;
+                if (wanted_open_ && listener_ < 0) listener_ = open_listener(port_);
+                if (!wanted_open_ && listener_ >= 0) {
+                    close(listener_);
+                    listener_ = -1;
+                }
+                is_open_ = listener_ >= 0;
+                applied_ = requested_;
+            }
+            applied_changed_.notify_all();
+            pollfd fds[2] = {{wake_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
+            if (poll(fds, listener_ >= 0 ? 2 : 1, -1) < 0) continue;
+            if (fds[0].revents) {
+                char bytes[64];
+                [[maybe_unused]] const auto read_bytes = read(wake_[0], bytes, sizeof bytes);
+            }
+            if (listener_ >= 0 && (fds[1].revents & POLLIN)) {
+                const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client >= 0) relay(client);
+            }
+        }
+    }
+
+    // One connection at a time: the program's client blocks until it is done.
+    void relay(int client)
+    {
+        const int service = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(upstream_);
+        if (service < 0 || connect(service, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            if (service >= 0) close(service);
+            close(client);
+            return;
+        }
+        int ends[2] = {client, service};
+        bool reading[2] = {true, true};
+        char buffer[16384];
+        while (reading[0] || reading[1]) {
+            pollfd fds[2];
+            int from[2];
+            nfds_t n = 0;
+            for (int side = 0; side < 2; ++side) {
+                if (!reading[side]) continue;
+                fds[n] = {ends[side], POLLIN, 0};
+                from[n++] = side;
+            }
+            // A relay whose ends have both gone quiet ends on its own.
+            if (poll(fds, n, 5000) <= 0) break;
+            bool broken = false;
+            for (nfds_t i = 0; i < n && !broken; ++i) {
+                if (!fds[i].revents) continue;
+                const int side = from[i];
+                const ssize_t got = recv(ends[side], buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    reading[side] = false;
+                    shutdown(ends[1 - side], SHUT_WR);
+                    continue;
+                }
+                for (ssize_t sent = 0; sent < got && !broken;) {
+                    const ssize_t k = send(ends[1 - side], buffer + sent, std::size_t(got - sent), MSG_NOSIGNAL);
+                    if (k <= 0) broken = true;
+                    else sent += k;
+                }
+            }
+            if (broken) break;
+        }
+        close(client);
+        close(service);
+    }
+
+    quint16 upstream_;
+    quint16 port_ = 0;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::thread thread_;
+
+    std::mutex mutex_;
+    std::condition_variable applied_changed_;
+    bool stop_ = false;
+    bool wanted_open_ = true;
+    bool is_open_ = true;
+    std::uint64_t requested_ = 0;
+    std::uint64_t applied_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The weather service: three towns it knows, a 404 for any other, and the
+// failures the storm asks for before a click.
+
+enum class Weather { Answers, NotFound, NotFoundOnce, Refused };
+
+struct Town {
+    QString name;
+    QByteArray body;
+    QString code;
+};
+
+QByteArray corpus_file(const char* name)
+{
+    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray& not_found_body()
+{
+    static const QByteArray body = corpus_file("not_found.json");
+    return body;
+}
+
+const QList<Town>& towns()
+{
+    static const QList<Town> known{
+        {QStringLiteral("Wismar"), corpus_file("wismar.json"), QStringLiteral("803")},
+        {QStringLiteral("Bad Doberan"), corpus_file("rain_then_mist.json"), QStringLiteral("701")},
+        {QStringLiteral("Lübeck"), corpus_file("luebeck_frost.json"), QStringLiteral("600")},
+    };
+    return known;
+}
+
+const Town* town_named(const QString& name)
+{
+    for (const Town& town : towns())
+        if (town.name == name) return &town;
+    return nullptr;
+}
+
+// What one fetch ends in: refused, an answer without the members (404), or a town's answer.
+struct Outcome {
+    enum Kind { Refused, NotFound, Answer } kind;
+    const Town* town = nullptr;
+};
+
+// Both the service and the storm's model decide by this, the model ahead of the click.
+Outcome serve(Weather weather, bool& onceUsed, const QString& q)
+{
+    if (weather == Weather::Refused) return {Outcome::Refused};
+    if (weather == Weather::NotFound) return {Outcome::NotFound};
+    if (weather == Weather::NotFoundOnce && !onceUsed) {
+        onceUsed = true;
+        return {Outcome::NotFound};
+    }
+    const Town* town = town_named(q);
+    return town ? Outcome{Outcome::Answer, town} : Outcome{Outcome::NotFound};
+}
+
+QString q_of(const HttpRequest& request)
+{
+    for (const auto& [key, value] : request.query())
+        if (key == "q") return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// What the program may write.
+
+const QHash<QString, QString>& click_lines()
+{
+    static const QHash<QString, QString> lines{
+        {"   Unter Segel", "Button Sail Clicked!"},
+        {"   Unter Motor", "Button Engine Clicked!"},
+        {"   Quizze", "Button Quizze Clicked!"},
+        {"   Wetter", "Button Weather Clicked!"},
+        {"   Einstellung", "Button Settings Clicked!"},
+        {"   Trinkgeld", "Button Donate Clicked!"},
+        {"Wind", "Button Wind Clicked!"},
+        {"Manöver", "Button Manoever Clicked!"},
+        {"Regeln", "Button Rules Clicked!"},
+        {"Lichter", "Button Lights Clicked!"},
+        {"Gebote", "Button Gebote Clicked!"},
+        {"Schiffe", "Button Ships Clicked!"},
+        {"Signale", "Button Signs Clicked!"},
+        {"Brücken", "Button Bridge Clicked!"},
+        {"Schleusen", "Button Schleuse Clicked!"},
+        {"Quiz Eins", "Quiz One Clicked!"},
+        {"Quiz Zwei", "Quiz Two Clicked!"},
+        {"Quiz Drei", "Quiz Three Clicked!"},
+        {"Quiz Vier", "Quiz Four Clicked!"},
+        {"  Bug Report", "Bug report Clicked!"},
+        {"  Brisola Webseite", "Brisola Web Clicked!"},
+        {"  Brisola Twitter", "Brisola Twitter Clicked!"},
+        {"  Other Apps", "Other Apps Clicked!"},
+        {"  Universelle Apple App", "Apple Brisola Clicked!"},
+        {"  Kaufe mir einen Tee \n  (Kaffee)", "Donate Me Clicked!"},
+        {"  Spende direkt auf \n  Seenotretter", "Donate Seenot Clicked!"},
+    };
+    return lines;
+}
+
+// The buttons that hand an address to the desktop.
+const QSet<QString>& link_labels()
+{
+    static const QSet<QString> labels{"  Bug Report",       "  Brisola Webseite",
+                                      "  Brisola Twitter",  "  Other Apps",
+                                      "  Universelle Apple App", "  Kaufe mir einen Tee \n  (Kaffee)",
+                                      "  Spende direkt auf \n  Seenotretter"};
+    return labels;
+}
+
+bool is_date_time(const QString& line)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    return pattern.match(line).hasMatch();
+}
+
+bool is_answer(const QString& line, const QByteArray& body)
+{
+    const QJsonDocument printed = QJsonDocument::fromJson(line.toUtf8());
+    return !printed.isNull() && printed == QJsonDocument::fromJson(body);
+}
+
+// The lines of one fetch (answer, code, sunrise), checked and taken off the front.
+QString take_fetch_lines(QStringList& lines, const Outcome& outcome)
+{
+    if (outcome.kind == Outcome::Refused) return {};
+
+    const QByteArray& body = outcome.kind == Outcome::Answer ? outcome.town->body : not_found_body();
+    if (lines.isEmpty() || !is_answer(lines.takeFirst(), body)) return QStringLiteral("the answer line is missing");
+    if (outcome.kind == Outcome::NotFound) return {};
+    if (lines.isEmpty() || lines.takeFirst() != outcome.town->code) return QStringLiteral("the condition line is wrong");
+    if (lines.isEmpty() || !is_date_time(lines.takeFirst())) return QStringLiteral("the sunrise line is wrong");
+    return {};
+}
+
+// ---------------------------------------------------------------------------
+// Models of what a click may do to the views that keep state.
+
+struct ViewerModel {
+    QPointer<CardViewer> viewer;
+    const Topic* topic = nullptr;
+    int card = 0;  // from 1
+};
+
+struct RunnerModel {
+    enum State { Question, Answered, Finished, RestartScreen };
+    QPointer<QuizRunner> runner;
+    int quiz = 0;
+    State state = Question;
+    int index = 0;  // the question shown, from 0
+    int count = 0;
+    bool restarted = false;
+};
+
+struct WeatherModel {
+    QPointer<WeatherPart> panel;
+    bool alert = false;
+    QString field;
+    QString shownTown;
+};
+
+const Topic* topic_of(const CardViewer* viewer)
+{
+    static const QHash<QString, const Topic*> topics{
+        {"SailOne", &sail::topics[0]},     {"SailTwo", &sail::topics[1]},     {"SailThree", &sail::topics[2]},
+        {"SailFour", &sail::topics[3]},    {"SailFive", &sail::topics[4]},    {"EngineOne", &engine::topics[0]},
+        {"EngineTwo", &engine::topics[1]}, {"EngineThree", &engine::topics[2]}, {"EngineFour", &engine::topics[3]},
+        {"EngineFive", &engine::topics[4]},
+    };
+    return topics.value(QString::fromLatin1(viewer->metaObject()->className()));
+}
+
+int quiz_of(const QuizRunner* runner)
+{
+    static const QHash<QString, int> quizzes{{"QuizOne", 0}, {"QuizTwo", 1}, {"QuizThree", 2}, {"QuizFour", 3}};
+    return quizzes.value(QString::fromLatin1(runner->metaObject()->className()), -1);
+}
+
+constexpr const char* kDifficulty[] = {"Leichte", "Schwere", "Extreme", "Extra"};
+
+template <class T>
+T* child(QWidget* parent, const char* name)
+{
+    return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// A push button takes a click only inside its drawn frame, not in the margin
+// of its style text (the sail menu button has one on its right).
+QRect clickable(const QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    return button->style()->subElementRect(QStyle::SE_PushButtonBevel, &option, button);
+}
+
+void flush_deferred_deletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+quint64 seed_from_environment()
+{
+    bool ok = false;
+    const quint64 given = qEnvironmentVariable("BRISOLA_STORM_SEED").toULongLong(&ok);
+    return ok ? given : QRandomGenerator::system()->generate64();
+}
+
+int clicks_from_environment()
+{
+    bool ok = false;
+    const int given = qEnvironmentVariableIntValue("BRISOLA_STORM_CLICKS", &ok);
+    return ok && given > 0 ? given : 20000;
+}
+
+}  // namespace
+
+// Takes every address the link buttons hand over, so that no browser starts.
+class UrlCounter : public QObject {
+    Q_OBJECT
+public:
+    UrlCounter()
+    {
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "take");
+    }
+    ~UrlCounter() override
+    {
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    int count = 0;
+public slots:
+    void take(const QUrl&) { ++count; }
+};
+
+class TestStorm : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void clickStorm();
+
+private:
+    // One step of the walk; an empty result is a step that kept every promise.
+    QString step(MainWindow& window, std::mt19937_64& random);
+    QString check_window(MainWindow& window);
+    QString check_viewer(QWidget* panel, QWidget* hit);
+    QString check_runner(QWidget* panel, QWidget* hit, QStringList& lines);
+    QString check_weather(QWidget* panel, bool menuClick, bool searchClick, QStringList& lines);
+    void count_fetch(const Outcome& outcome)
+    {
+        refusedFetches_ += outcome.kind == Outcome::Refused;
+        failedFetches_ += outcome.kind != Outcome::Answer;
+    }
+
+    std::unique_ptr<HttpsService> service_;
+    std::unique_ptr<Gate> gate_;
+    std::atomic<int> weather_{int(Weather::Answers)};
+    std::atomic<bool> onceUsed_{false};
+    // The model's view of the click about to be made.
+    Weather clickWeather_ = Weather::Answers;
+    bool modelOnceUsed_ = false;
+
+    ConsoleCapture* console_ = nullptr;
+    UrlCounter* urls_ = nullptr;
+    qsizetype directChildren_ = 0;
+    QPointer<QWidget> panel_;
+    QHash<QString, qsizetype> treeSizes_;
+    ViewerModel viewer_;
+    RunnerModel runner_;
+    WeatherModel weather_model_;
+    QHash<QString, int> hits_;
+    int focusLeft_ = 0;
+    // How deep the walk went, for its closing line.
+    int quizzesFinished_ = 0, restarts_ = 0, lastCards_ = 0, alerts_ = 0, refusedFetches_ = 0, failedFetches_ = 0;
+};
+
+void TestStorm::initTestCase()
+{
+    testsupport::use_built_media();
+    for (const Town& town : towns()) QVERIFY2(!town.body.isEmpty(), qPrintable(town.name));
+    service_ = std::make_unique<HttpsService>([this](const HttpRequest& request) {
+        bool once = onceUsed_.load();
+        const Outcome outcome = serve(Weather(weather_.load()), once, q_of(request));
+        onceUsed_.store(once);
+        return outcome.kind == Outcome::Answer ? HttpResponse::json(outcome.town->body)
+                                               : HttpResponse::json(not_found_body(), 404);
+    });
+    QVERIFY(service_->listening());
+    gate_ = std::make_unique<Gate>(service_->port());
+    QVERIFY(gate_->ready());
+    // Read once, by the first weather panel.
+    qputenv("BRISOLA_WEATHER_ORIGIN", QByteArray("https://127.0.0.1:") + QByteArray::number(gate_->port()));
+    qputenv("BRISOLA_CA_FILE", HttpsService::ca_file().toUtf8());
+    qputenv("BRISOLA_OWM_API_KEY", "0123456789abcdef0123456789abcdef");
+}
+
+void TestStorm::cleanupTestCase()
+{
+    gate_.reset();
+    service_.reset();
+}
+
+void TestStorm::clickStorm()
+{
+    const quint64 seed = seed_from_environment();
+    const int clicks = clicks_from_environment();
+    qInfo("storm: %d clicks, seed %llu (replay: BRISOLA_STORM_SEED=%llu)", clicks, static_cast<unsigned long long>(seed),
+          static_cast<unsigned long long>(seed));
+    std::mt19937_64 random(seed);
+
+    ConsoleCapture console;
+    UrlCounter urls;
+    console_ = &console;
+    urls_ = &urls;
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    directChildren_ = window.children().size();
+    QCOMPARE(check_window(window), QString());
+
+    for (int k = 0; k < clicks; ++k) {
+        const QString broken = step(window, random);
+        if (!broken.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("click %1 of the storm with seed %2: %3").arg(k + 1).arg(seed).arg(broken)));
+    }
+    console_ = nullptr;
+    urls_ = nullptr;
+
+    QStringList seen;
+    for (auto it = hits_.cbegin(); it != hits_.cend(); ++it) seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    seen.sort();
+    qInfo("storm: %d clicks survived; %d quizzes finished, %d restarted, %d last cards reached; %lld requests served, "
+          "%d fetches failed (%d refused), %d weather panels with the alert",
+          clicks, quizzesFinished_, restarts_, lastCards_, static_cast<long long>(service_->requests().size()),
+          failedFetches_, refusedFetches_, alerts_);
+    qInfo("storm: clicks by target: %s", qPrintable(seen.join(", ")));
+    // The walk reached every kind of panel and view it is meant to shake.
+    for (const char* kind : {"SailPart", "EnginePart", "QuizPart", "WeatherPart", "SettingPart", "DonatePart"})
+        QVERIFY2(treeSizes_.keys().join(' ').contains(QLatin1String(kind)), kind);
+}
+
+QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
+{
+    const auto chance = [&random](int percent) { return int(random() % 100) < percent; };
+
+    // The weather for this click.
+    const int w = int(random() % 100);
+    clickWeather_ = w < 70 ? Weather::Answers : w < 80 ? Weather::NotFound : w < 90 ? Weather::NotFoundOnce : Weather::Refused;
+    weather_.store(int(clickWeather_));
+    onceUsed_.store(false);
+    modelOnceUsed_ = false;
+    if (!gate_->set_open(clickWeather_ != Weather::Refused)) return QStringLiteral("the gate did not move");
+
+    // Now and then a town in the field, as a user would type it.
+    if (auto* field = child<QLineEdit>(panel_, "textbox"); field && field->isVisible() && chance(10)) {
+        static const QStringList typed{"Lübeck", "Bad Doberan", "Wismar", "Nirgendwo", "", "A&appid=x", "Bad%20Doberan"};
+        field->setText(typed[int(random() % typed.size())]);
+        weather_model_.field = field->text();
+    }
+
+    // A visible, enabled button, or any point of the window. Now and then the
+    // walk dwells on one view for a while, so that quizzes run to their end
+    // and topics to their last card; a menu or tab click would reset them.
+    if (focusLeft_ > 0)
+        --focusLeft_;
+    else if (chance(5))
+        focusLeft_ = 10 + int(random() % 70);
+    QWidget* focus = focusLeft_ > 0 ? panel_->findChild<InnerView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    QPoint point;
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : (focus ? focus : &window)->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled()) buttons << button;
+    if (buttons.isEmpty() && !focus) return QStringLiteral("no button to click");
+    if (!buttons.isEmpty() && chance(focus ? 95 : 85)) {
+        QAbstractButton* button = buttons[int(random() % buttons.size())];
+        const QRect inner = clickable(button).adjusted(4, 4, -4, -4);
+        const QPoint local(inner.left() + int(random() % inner.width()), inner.top() + int(random() % inner.height()));
+        point = button->mapTo(&window, local);
+    } else {
+        point = QPoint(int(random() % window.width()), int(random() % window.height()));
+    }
+    QWidget* hit = window.childAt(point);
+    auto* hitButton = qobject_cast<QAbstractButton*>(hit);
+    if (hitButton && !clickable(hitButton).contains(hitButton->mapFrom(&window, point))) hitButton = nullptr;
+    const QString hitName = !hit                          ? QStringLiteral("window")
+                            : !hit->objectName().isEmpty() ? hit->objectName()
+                            : hitButton                    ? hitButton->text().simplified()
+                                                           : QString::fromLatin1(hit->metaObject()->className());
+    ++hits_[hitName];
+    const int urlsBefore = urls_->count;
+    const QPointer<QWidget> panelBefore = panel_;
+
+    console_->take();
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
+    flush_deferred_deletes();
+    QStringList lines = console_->take();
+    const QString where = QStringLiteral(" (clicked %1 at %2,%3)").arg(hitName).arg(point.x()).arg(point.y());
+
+    // The click's own line comes first.
+    const QString clickLine = hitButton ? click_lines().value(hitButton->text()) : QString();
+    if (hitButton && hit->objectName() == "button_forward") {
+        if (lines.value(0) != "Button Forward Clicked!") return "no forward line" + where;
+        lines.removeFirst();
+    } else if (hitButton && hit->objectName() == "button_back") {
+        if (lines.value(0) != "Button Back Clicked!") return "no back line" + where;
+        lines.removeFirst();
+    } else if (!clickLine.isEmpty()) {
+        if (lines.value(0) != clickLine) return QStringLiteral("the first line is \"%1\", not \"%2\"").arg(lines.value(0), clickLine) + where;
+        lines.removeFirst();
+    }
+    const bool linkClick = hitButton && link_labels().contains(hitButton->text());
+    if (urls_->count - urlsBefore != (linkClick ? 1 : 0)) return "addresses handed over: " + QString::number(urls_->count - urlsBefore) + where;
+
+    // A menu click builds a fresh panel and releases the one before.
+    const bool menuClick = hitButton && hit->parentWidget() == &window;
+    if (!hitButton) hit = nullptr;  // what a click beside every button hits changes nothing
+    QString broken = check_window(window);
+    if (broken.isEmpty() && menuClick && panelBefore) broken = QStringLiteral("the panel before was not released");
+    if (broken.isEmpty() && !menuClick && panelBefore != panel_) broken = QStringLiteral("the panel changed without a menu click");
+    QWidget* panel = panel_;
+    const bool searchClick = hitButton && hit->objectName() == "button_city";
+    if (broken.isEmpty()) broken = check_viewer(panel, menuClick ? nullptr : hit);
+    if (broken.isEmpty()) broken = check_runner(panel, menuClick ? nullptr : hit, lines);
+    if (broken.isEmpty()) broken = check_weather(panel, menuClick, searchClick, lines);
+    if (broken.isEmpty() && !lines.isEmpty()) broken = QStringLiteral("lines of no one's: \"%1\"").arg(lines.join("\", \""));
+    return broken.isEmpty() ? broken : broken + where;
+}
+
+// One Panel in the content area, and a tree whose size depends only on what it shows.
+QString TestStorm::check_window(MainWindow& window)
+{
+    const QList<Panel*> panels = window.findChildren<Panel*>(Qt::FindDirectChildrenOnly);
+    if (panels.size() != 1) return QStringLiteral("%1 panels in the window").arg(panels.size());
+    Panel* panel = panels.first();
+    if (panel != window.current_panel()) return QStringLiteral("the panel shown is not the window's current one");
+    if (!panel->isVisible() || panel->geometry() != kContentArea) return QStringLiteral("the panel is hidden or out of place");
+    if (window.children().size() != directChildren_)
+        return QStringLiteral("%1 children of the window, %2 at the start").arg(window.children().size()).arg(directChildren_);
+
+    QString shape = QString::fromLatin1(panel->metaObject()->className());
+    for (const char* name : {"label_alert", "textbox"})
+        if (panel->findChild<QWidget*>(QLatin1String(name))) shape += QLatin1Char('/') + QLatin1String(name);
+    for (QWidget* inner : panel->findChildren<InnerView*>(Qt::FindDirectChildrenOnly))
+        shape += QLatin1Char('/') + QLatin1String(inner->metaObject()->className());
+    const qsizetype size = window.findChildren<QObject*>().size();
+    const auto known = treeSizes_.constFind(shape);
+    if (known == treeSizes_.constEnd())
+        treeSizes_.insert(shape, size);
+    else if (*known != size)
+        return QStringLiteral("%1 objects under the window with %2, %3 before").arg(size).arg(shape).arg(*known);
+    panel_ = panel;
+    return {};
+}
+
+QString TestStorm::check_viewer(QWidget* panel, QWidget* hit)
+{
+    CardViewer* viewer = panel->findChild<CardViewer*>();
+    if (!viewer) return {};
+    if (viewer->parentWidget() != panel || viewer->geometry() != QRect(20, 20, 530, 400))
+        return QStringLiteral("the card viewer is out of place");
+    if (panel->findChildren<CardViewer*>().size() != 1) return QStringLiteral("more than one card viewer");
+    if (viewer != viewer_.viewer) {
+        viewer_ = {viewer, topic_of(viewer), 1};
+        if (!viewer_.topic) return QStringLiteral("a card viewer of no topic");
+    } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_forward") {
+        if (++viewer_.card == int(viewer_.topic->size())) ++lastCards_;
+    } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_back") {
+        --viewer_.card;
+    }
+    const Topic& topic = *viewer_.topic;
+    const int n = viewer_.card;
+    const int last = int(topic.size());
+    if (n < 1 || n > last) return QStringLiteral("the model left the topic: card %1 of %2").arg(n).arg(last);
+    const QString counter = QStringLiteral("Von %1 bis %2").arg(n).arg(last);
+    if (child<QLabel>(viewer, "label_info")->text() != counter)
+        return QStringLiteral("the counter reads \"%1\", not \"%2\"").arg(child<QLabel>(viewer, "label_info")->text(), counter);
+    if (child<QLabel>(viewer, "label_headline")->text() != QString::fromUtf8(topic.titles[n - 1]) ||
+        child<QLabel>(viewer, "label_text")->text() != QString::fromUtf8(topic.descriptions[n - 1]))
+        return QStringLiteral("card %1 shows another card's texts").arg(n);
+    if (child<QPushButton>(viewer, "button_back")->isVisible() != (n > 1) ||
+        child<QPushButton>(viewer, "button_forward")->isVisible() != (n < last))
+        return QStringLiteral("the arrows break their rule on card %1 of %2").arg(n).arg(last);
+    return {};
+}
+
+QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines)
+{
+    QuizRunner* runner = panel->findChild<QuizRunner*>();
+    if (!runner) return {};
+    if (runner->parentWidget() != panel || runner->geometry() != QRect(20, 20, 530, 400))
+        return QStringLiteral("the quiz runner is out of place");
+    if (panel->findChildren<QuizRunner*>().size() != 1) return QStringLiteral("more than one quiz runner");
+    auto* answers = child<QLabel>(runner, "label_answers");
+    auto* question = child<QLabel>(runner, "label_question");
+    QPushButton* letters[] = {child<QPushButton>(runner, "button_answer_one"), child<QPushButton>(runner, "button_answer_two"),
+                              child<QPushButton>(runner, "button_answer_three")};
+    auto* check = child<QPushButton>(runner, "quiz_check_button");
+    RunnerModel& m = runner_;
+
+    if (runner != m.runner) {
+        m = RunnerModel{runner, quiz_of(runner)};
+        if (m.quiz < 0) return QStringLiteral("a quiz runner of no quiz");
+    } else if (hit && hit->parentWidget() == runner) {
+        const bool answerHit = hit == letters[0] || hit == letters[1] || hit == letters[2];
+        if (answerHit) {
+            if (m.state != RunnerModel::Question) return QStringLiteral("an answer button took a click out of turn");
+            m.state = RunnerModel::Answered;
+            if (lines.value(0) == "Error") {
+                lines.removeFirst();
+            } else {
+                ++m.count;
+            }
+        } else if (hit == check) {
+            switch (m.state) {
+            case RunnerModel::Question: return QStringLiteral("the check button took a click out of turn");
+            case RunnerModel::Answered:
+                if (lines.value(0) != QString::number(m.index + 1)) return QStringLiteral("no question index line");
+                lines.removeFirst();
+                if (m.index == 9) {
+                    m.state = RunnerModel::Finished;
+                    ++quizzesFinished_;
+                } else {
+                    ++m.index;
+                    m.state = RunnerModel::Question;
+                }
+                break;
+            case RunnerModel::Finished:
+                m.state = RunnerModel::RestartScreen;
+                m.count = 0;
+                m.restarted = true;
+                ++restarts_;
+                break;
+            case RunnerModel::RestartScreen:
+                if (lines.value(0) != "0") return QStringLiteral("no index line 0 after the restart");
+                lines.removeFirst();
+                m.state = RunnerModel::Question;
+                m.index = 0;
+                break;
+            }
+        }
+    }
+
+    const QString score = QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QLatin1String(kDifficulty[m.quiz])).arg(m.count);
+    if (m.count > 10 || answers->text() != score)
+        return QStringLiteral("the score line reads \"%1\", not \"%2\"").arg(answers->text(), score);
+    const bool asking = m.state == RunnerModel::Question;
+    for (QPushButton* letter : letters)
+        if (letter->isVisible() != asking) return QStringLiteral("the answer buttons break the state table");
+    if (check->isVisible() == asking) return QStringLiteral("the check button breaks the state table");
+    const Quiz& quiz = quiz::quizzes[std::size_t(m.quiz)];
+    const QString checkText = m.state == RunnerModel::Finished        ? QStringLiteral("Neustart")
+                              : m.state == RunnerModel::RestartScreen ? QStringLiteral("Weiter ...")
+                              : m.restarted                           ? QStringLiteral("Weiter ...")
+                                                                      : QStringLiteral("  Weiter ...");
+    if (!asking && check->text() != checkText)
+        return QStringLiteral("the check button reads \"%1\", not \"%2\"").arg(check->text(), checkText);
+    const QString shown = m.state == RunnerModel::RestartScreen ? QStringLiteral("WIEDERHOLE DEIN WISSEN!")
+                                                                : QString::fromUtf8(quiz.questions[std::size_t(m.index)]);
+    if (question->text() != shown) return QStringLiteral("the runner shows another question than %1").arg(m.index + 1);
+    if (asking && letters[0]->text() != QString::fromUtf8(quiz.answersA[std::size_t(m.index)]))
+        return QStringLiteral("answer A is not that of question %1").arg(m.index + 1);
+    return {};
+}
+
+QString TestStorm::check_weather(QWidget* panel, bool menuClick, bool searchClick, QStringList& lines)
+{
+    auto* weather = qobject_cast<WeatherPart*>(panel);
+    if (!weather) return {};
+    WeatherModel& m = weather_model_;
+    if (weather != m.panel) {
+        if (!menuClick) return QStringLiteral("a weather panel came without a menu click");
+        if (!is_date_time(lines.value(0))) return QStringLiteral("no time line");
+        lines.removeFirst();
+        const Outcome first = serve(clickWeather_, modelOnceUsed_, QStringLiteral("Wismar"));
+        if (QString broken = take_fetch_lines(lines, first); !broken.isEmpty()) return broken;
+        m = WeatherModel{weather, first.kind != Outcome::Answer, QStringLiteral("Wismar"), QStringLiteral("Wismar")};
+        count_fetch(first);
+        if (m.alert) ++alerts_;
+    } else if (searchClick) {
+        if (!is_date_time(lines.value(0))) return QStringLiteral("no time line");
+        lines.removeFirst();
+        const Outcome searched = serve(clickWeather_, modelOnceUsed_, m.field);
+        if (QString broken = take_fetch_lines(lines, searched); !broken.isEmpty()) return broken;
+        count_fetch(searched);
+        if (searched.kind == Outcome::Answer) {
+            m.shownTown = searched.town->name;
+        } else {
+            m.field = QStringLiteral("Wismar");
+            const Outcome fallback = serve(clickWeather_, modelOnceUsed_, QStringLiteral("Wismar"));
+            if (QString broken = take_fetch_lines(lines, fallback); !broken.isEmpty()) return broken;
+            count_fetch(fallback);
+            if (fallback.kind == Outcome::Answer) m.shownTown = QStringLiteral("Wismar");
+        }
+    }
+
+    auto* field = child<QLineEdit>(weather, "textbox");
+    auto* alert = child<QLabel>(weather, "label_alert");
+    if (m.alert) {
+        if (field || !alert || alert->text() != "LEIDER KEIN INTERNET" || weather->children().size() != 1)
+            return QStringLiteral("the failed weather panel shows more than its alert");
+        return {};
+    }
+    if (alert || !field || !child<QPushButton>(weather, "button_city")->isVisible())
+        return QStringLiteral("the weather panel lost its field or its button");
+    if (field->text() != m.field) return QStringLiteral("the town field reads \"%1\", not \"%2\"").arg(field->text(), m.field);
+    const QString shown = child<QLabel>(weather, "label_city_name")->text();
+    if (shown != m.shownTown) return QStringLiteral("the panel shows \"%1\", not \"%2\"").arg(shown, m.shownTown);
+    return {};
+}
+
+QTEST_MAIN(TestStorm)
+#include "test_storm.moc"
