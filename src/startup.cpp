@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "main_window.h"
 #include "media.h"
 #include "settings.h"
 
@@ -38,7 +39,20 @@ void prepare_application()
 {
     media::set_base_dir(media::find_base_dir(QApplication::applicationDirPath()));
     QApplication::setWindowIcon(media::icon("media/icon.ico"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRISOLA_DESKTOP_ID));
     settings::program_weather();
+}
+
+int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown)
+{
+    use_layout_font_resolution();
+    register_identity();
+    QApplication app(argc, argv);
+    prepare_application();
+    MainWindow window;
+    window.show();
+    if (on_shown) on_shown(window);
+    return app.exec();
 }
 
 }  // namespace startup

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QMainWindow;
+
 // The program's start-up, shared by the entry and the start-up benchmark.
 namespace startup {
 
@@ -17,8 +21,15 @@ void use_layout_font_resolution();
 // Registers the identity with the Windows shell; nothing elsewhere.
 void register_identity();
 
-// Fixes the resource directory beside the program (or the installed one) and
-// sets the application-wide window icon. Needs the application object.
+// Fixes the resource directory beside the program (or the installed one),
+// sets the application-wide window icon and names the desktop entry, so that
+// a Wayland desktop shows the installed icon. Needs the application object.
 void prepare_application();
+
+// The whole run of the program: every start-up step in its order, the main
+// window shown, then the event loop until the window is closed. on_shown sees
+// the window right after it is shown, before the first event is handled; the
+// benchmarks hook in there to quit after the first paint.
+int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown = {});
 
 }  // namespace startup

@@ -1,0 +1,60 @@
+# The program as a Linux desktop installs it: the desktop entry, the AppStream
+# metainfo and the icon at the usual sizes beside bin/ and share/brisola/, and
+# the Debian package of all of it (scripts/package).
+include(GNUInstallDirs)
+
+# One name for the desktop entry, the metainfo, the icon and the program,
+# which gives it to Wayland desktops so that they find the installed icon.
+set(BRISOLA_DESKTOP_ID de.brisola_app.brisola)
+target_compile_definitions(brisola_core PUBLIC BRISOLA_DESKTOP_ID="${BRISOLA_DESKTOP_ID}")
+
+set(BRISOLA_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${BRISOLA_DESKTOP_ID}.metainfo.xml.in
+  ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BRISOLA_DESKTOP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The window icon's drawing, rendered at each size the icon theme looks for.
+set(BRISOLA_ICON_SVG ${CMAKE_SOURCE_DIR}/media/icon.svg)
+set(BRISOLA_THEME_ICONS)
+foreach(size IN ITEMS 16 32 48 64 128 256)
+  set(dir ${BRISOLA_PACKAGING_DIR}/icons/${size}x${size}/apps)
+  set(png ${dir}/${BRISOLA_DESKTOP_ID}.png)
+  add_custom_command(
+    OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${BRISOLA_ICON_SVG}
+    DEPENDS ${BRISOLA_ICON_SVG}
+    COMMENT "Rendering the ${size} px desktop icon"
+    VERBATIM)
+  list(APPEND BRISOLA_THEME_ICONS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(desktop_icons ALL DEPENDS ${BRISOLA_THEME_ICONS})
+install(FILES ${BRISOLA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+  RENAME ${BRISOLA_DESKTOP_ID}.svg)
+
+# The Debian package. dpkg-shlibdeps finds the libraries the program links;
+# what it loads or reads without linking is named here: the trust store that
+# libcurl only recommends, and the fonts the screens are measured with
+# (Arial is Liberation Sans on Debian).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brisola)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Brisola")
+set(CPACK_PACKAGE_CONTACT "Brisola <support@brisola-app.de>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramm für die Theorie des Sportbootführerscheins Binnen")
+set(CPACK_PACKAGE_DESCRIPTION "Bebilderte Lernkarten zum Segeln und zu den Regeln unter Motor, vier Quizze mit je zehn\nFragen und das aktuelle Wetter einer Stadt, zur Vorbereitung auf die Theorieprüfung\ndes Sportbootführerscheins Binnen.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRISOLA_URL_WEBSITE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, fonts-liberation2")
+# The window on a Wayland desktop; X11 works without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+include(CPack)
