@@ -37,16 +37,17 @@ install(FILES ${BRISOLA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
   RENAME ${BRISOLA_DESKTOP_ID}.svg)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
-# what it loads or reads without linking is named here: the trust store that
-# libcurl only recommends, and the fonts the screens are measured with
-# (Arial is Liberation Sans on Debian).
+# what it loads or reads without linking is named here: libcurl, opened by the
+# first weather fetch (7.85 brought CURLOPT_PROTOCOLS_STR), the trust store
+# that libcurl only recommends, and the fonts the screens are measured with
+# (Arial is Liberation Sans on Debian; DejaVu the default face).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisola)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Brisola")
 set(CPACK_PACKAGE_CONTACT "Brisola <support@brisola-app.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramm für die Theorie des Sportbootführerscheins Binnen")
-set(CPACK_PACKAGE_DESCRIPTION "Bebilderte Lernkarten zum Segeln und zu den Regeln unter Motor, vier Quizze mit je zehn\nFragen und das aktuelle Wetter einer Stadt, zur Vorbereitung auf die Theorieprüfung\ndes Sportbootführerscheins Binnen.")
+set(CPACK_PACKAGE_DESCRIPTION "Bebilderte Lernkarten zum Segeln und zu den Regeln unter Motor,\nvier Quizze mit je zehn Fragen und das aktuelle Wetter einer Stadt:\nzur Vorbereitung auf die Theorieprüfung des Sportbootführerscheins Binnen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -54,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRISOLA_URL_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "ca-certificates, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), ca-certificates, fonts-liberation2, fonts-dejavu-core")
 # The window on a Wayland desktop; X11 works without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

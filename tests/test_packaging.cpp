@@ -1,0 +1,240 @@
+// The program as a Linux desktop installs it: the tree that cmake --install
+// lays out, desktop entry and metainfo as their validators judge them, media
+// found through ../share/brisola, and the Debian package cpack makes.
+#include "media.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString kId = QStringLiteral(BRISOLA_DESKTOP_ID);
+const QString kBuildDir = QStringLiteral(BRISOLA_RUNTIME_DIR);
+
+struct Run {
+    int exit_code = -1;
+    QString output;  // standard output and error together
+};
+
+Run run(const QString& tool, const QStringList& arguments)
+{
+    Run result;
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        result.output = tool + " is not installed (scripts/packages lists it)";
+        return result;
+    }
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120'000)) {
+        process.kill();
+        process.waitForFinished();
+        result.output = tool + " did not finish";
+        return result;
+    }
+    result.exit_code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+// Key=Value lines of the [Desktop Entry] group.
+QMap<QString, QString> desktop_entry(const QString& file)
+{
+    QMap<QString, QString> entry;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return entry;
+    bool inGroup = false;
+    for (const QString& line : QString::fromUtf8(in.readAll()).split('\n')) {
+        if (line.startsWith('[')) inGroup = line == QLatin1String("[Desktop Entry]");
+        const qsizetype eq = line.indexOf('=');
+        if (inGroup && eq > 0) entry.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+    return entry;
+}
+
+QStringList files_below(const QString& root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+}  // namespace
+
+class TestPackaging : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir root_;
+    QString prefix_;
+
+    QString installed(const QString& relative) const { return prefix_ + "/" + relative; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(root_.isValid());
+        prefix_ = root_.path() + "/usr";
+        const Run install = run("cmake", {"--install", kBuildDir, "--prefix", prefix_});
+        QVERIFY2(install.exit_code == 0, qPrintable(install.output));
+    }
+
+    void laysOutTheDesktopTree_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& path :
+             {QStringLiteral("bin/brisola"), "share/applications/" + kId + ".desktop",
+              "share/metainfo/" + kId + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + kId + ".svg",
+              QStringLiteral("share/brisola/media/icon.ico"), QStringLiteral("share/brisola/media/MenuIcons/sail_icon.png"),
+              QStringLiteral("share/brisola/media/MenuIcons/sail_icon@2x.png")})
+            QTest::newRow(qPrintable(path)) << path;
+    }
+    void laysOutTheDesktopTree()
+    {
+        QFETCH(QString, path);
+        QVERIFY2(QFileInfo(installed(path)).isFile(), qPrintable(path));
+    }
+
+    void programIsExecutable()
+    {
+        QVERIFY(QFileInfo(installed("bin/brisola")).isExecutable());
+    }
+
+    void themeIconsHaveTheirSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48, 64, 128, 256}) QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+    void themeIconsHaveTheirSizes()
+    {
+        QFETCH(int, size);
+        const QString file = installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kId));
+        const QImage icon(file);
+        QVERIFY2(!icon.isNull(), qPrintable(file));
+        QCOMPARE(icon.size(), QSize(size, size));
+        // Drawn, not empty: the tile covers the middle.
+        QVERIFY(qAlpha(icon.pixel(size / 2, size / 2)) > 200);
+    }
+
+    // Exactly the rendered pictures, at both densities, and no SVG sources.
+    void installsEveryRenderedPictureAndNothingElse()
+    {
+        QStringList built;
+        for (const QString& file : files_below(kBuildDir + "/media"))
+            if (file.endsWith(".png") || file.endsWith(".ico")) built << file;
+        QVERIFY(built.size() > 100);
+        QCOMPARE(files_below(installed("share/brisola/media")), built);
+    }
+
+    void desktopEntryValidates()
+    {
+        const Run check = run("desktop-file-validate", {installed("share/applications/" + kId + ".desktop")});
+        QVERIFY2(check.exit_code == 0, qPrintable(check.output));
+        QVERIFY2(check.output.trimmed().isEmpty(), qPrintable(check.output));
+    }
+
+    // What the entry names is there: the program on the path it starts, the
+    // icon in the theme, German texts for the menu.
+    void desktopEntryNamesWhatIsInstalled()
+    {
+        const QMap<QString, QString> entry = desktop_entry(installed("share/applications/" + kId + ".desktop"));
+        QCOMPARE(entry.value("Type"), QString("Application"));
+        QCOMPARE(entry.value("Exec"), QString("brisola"));
+        QVERIFY(QFileInfo(installed("bin/" + entry.value("Exec"))).isExecutable());
+        QCOMPARE(entry.value("Icon"), kId);
+        QCOMPARE(entry.value("StartupWMClass"), QString("brisola"));
+        QCOMPARE(entry.value("Name"), QString("Brisola"));
+        QVERIFY(entry.value("Comment").contains(QString::fromUtf8("Sportbootführerscheins Binnen")));
+        QVERIFY(entry.value("GenericName").contains("Binnentheorie"));
+    }
+
+    void metainfoValidates()
+    {
+        const Run check =
+            run("appstreamcli", {"validate", "--no-net", "--pedantic", installed("share/metainfo/" + kId + ".metainfo.xml")});
+        QVERIFY2(check.exit_code == 0, qPrintable(check.output));
+    }
+
+    void metainfoNamesTheEntryProgramAndVersion()
+    {
+        QFile file(installed("share/metainfo/" + kId + ".metainfo.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QMap<QString, QString> seen;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QString name = xml.name().toString();
+            if (name == "release") seen.insert("release", xml.attributes().value("version").toString());
+            else if (name == "id" || name == "launchable" || name == "binary") seen.insert(name, xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(seen.value("id"), kId);
+        QCOMPARE(seen.value("launchable"), kId + ".desktop");
+        QCOMPARE(seen.value("binary"), QString("brisola"));
+        QCOMPARE(seen.value("release"), QString(BRISOLA_VERSION));
+    }
+
+    // bin/ holds no media/, so the program reaches for ../share/brisola, and
+    // finds its pictures there.
+    void installedProgramFindsItsMediaInShare()
+    {
+        const QString base = media::find_base_dir(installed("bin"));
+        QCOMPARE(base, installed("share/brisola"));
+        media::set_base_dir(base);
+        const bool found = !media::icon("media/icon.ico").isNull() &&
+                           !media::pixmap("media/MenuIcons/sail_icon.png").isNull() &&
+                           media::resolve("media/icon.ico").startsWith(installed("share/brisola/media/"));
+        testsupport::use_built_media();
+        QVERIFY(found);
+    }
+
+    void debianPackage()
+    {
+        QTemporaryDir out;
+        const Run pack = run("cpack", {"-G", "DEB", "--config", kBuildDir + "/CPackConfig.cmake", "-B", out.path()});
+        QVERIFY2(pack.exit_code == 0, qPrintable(pack.output));
+        const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Version", "Depends"});
+        QVERIFY2(fields.exit_code == 0, qPrintable(fields.output));
+        QVERIFY2(fields.output.contains("Package: brisola\n"), qPrintable(fields.output));
+        QVERIFY2(fields.output.contains("Version: " BRISOLA_VERSION "\n"), qPrintable(fields.output));
+        // The linked libraries as dpkg-shlibdeps found them, and what the
+        // program opens or reads without linking it.
+        const QString depends = fields.output.section("Depends:", 1);
+        for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libcurl4", "ca-certificates",
+                                    "fonts-liberation2", "fonts-dejavu-core"})
+            QVERIFY2(QRegularExpression(QStringLiteral("(^|[ ,])%1( |,|$)").arg(QLatin1String(package)))
+                         .match(depends.trimmed())
+                         .hasMatch(),
+                     qPrintable(QString("%1 missing in Depends: %2").arg(package, depends)));
+
+        const Run contents = run("dpkg-deb", {"--contents", deb});
+        QVERIFY2(contents.exit_code == 0, qPrintable(contents.output));
+        for (const QString& path :
+             {QStringLiteral("./usr/bin/brisola"), "./usr/share/applications/" + kId + ".desktop",
+              "./usr/share/metainfo/" + kId + ".metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/" + kId + ".png",
+              QStringLiteral("./usr/share/brisola/media/icon.ico")})
+            QVERIFY2(contents.output.contains(" " + path + "\n"), qPrintable(path));
+        for (const QString& line : contents.output.split('\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(line.contains(" root/root "), qPrintable(line));
+            QVERIFY2(!(line.contains("/usr/share/brisola/") && line.endsWith(".svg")), qPrintable(line));
+        }
+    }
+};
+
+QTEST_MAIN(TestPackaging)
+#include "test_packaging.moc"
