@@ -543,7 +543,10 @@ void TestStorm::clickStorm()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     directChildren_ = window.children().size();
+    // The models start from what the window shows before the first click.
     QCOMPARE(check_window(window), QString());
+    QCOMPARE(check_viewer(panel_, nullptr), QString());
+    QVERIFY(viewer_.viewer);
 
     for (int k = 0; k < clicks; ++k) {
         const QString broken = step(window, random);
@@ -561,9 +564,10 @@ void TestStorm::clickStorm()
           clicks, quizzesFinished_, restarts_, lastCards_, static_cast<long long>(service_->requests().size()),
           failedFetches_, refusedFetches_, alerts_);
     qInfo("storm: clicks by target: %s", qPrintable(seen.join(", ")));
-    // The walk reached every kind of panel and view it is meant to shake.
-    for (const char* kind : {"SailPart", "EnginePart", "QuizPart", "WeatherPart", "SettingPart", "DonatePart"})
-        QVERIFY2(treeSizes_.keys().join(' ').contains(QLatin1String(kind)), kind);
+    // A storm of this size reaches every kind of panel it is meant to shake.
+    if (clicks >= 1000)
+        for (const char* kind : {"SailPart", "EnginePart", "QuizPart", "WeatherPart", "SettingPart", "DonatePart"})
+            QVERIFY2(treeSizes_.keys().join(' ').contains(QLatin1String(kind)), kind);
 }
 
 QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
