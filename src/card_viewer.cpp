@@ -46,6 +46,8 @@ CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, Q
     button_back = make_arrow(this, "button_back", QRect(15, 340, 50, 50), arrows.back);
     button_forward->setAccessibleName("Nächste Karte");
     button_back->setAccessibleName("Vorherige Karte");
+    // Tab reaches the arrows as they stand, left to right.
+    setTabOrder(button_back, button_forward);
     connect(button_forward, &QPushButton::clicked, this, &CardViewer::handle_forward);
     connect(button_back, &QPushButton::clicked, this, &CardViewer::handle_back);
     button_back->hide();
