@@ -1,0 +1,282 @@
+// The weather service's API key is a secret: a whole session of the program,
+// run as a process of its own with a known key, never writes it to standard
+// output or standard error, whatever the service does. The session is this
+// test program started again with --session, which starts up as the program
+// does and clicks through every panel; the real program is started as well.
+#include "https_service.h"
+#include "main_window.h"
+#include "startup.h"
+#include "test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+
+namespace {
+
+// Known to this test only; no other text of the program or its tests holds it.
+constexpr const char* kKey = "7f3c9a1e5b2d4f6089ab1c2d3e4f5a6b";
+
+QByteArray corpus_file(const char* name)
+{
+    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString q_of(const HttpRequest& request)
+{
+    for (const auto& [key, value] : request.query())
+        if (key == "q") return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+    return {};
+}
+
+// Answers as the real service does, and fails in the ways it can.
+HttpResponse answer(const HttpRequest& request)
+{
+    const QString q = q_of(request);
+    if (q == "Wismar") return HttpResponse::json(corpus_file("wismar.json"));
+    if (q == "Lübeck") return HttpResponse::json(corpus_file("luebeck_frost.json"));
+    if (q == "Schlüssel") return HttpResponse::json(corpus_file("unauthorized.json"), 401);
+    if (q == "Abbruch") {
+        HttpResponse cut = HttpResponse::json(corpus_file("wismar.json"));
+        cut.delivery = HttpResponse::Delivery::CloseMidBody;
+        return cut;
+    }
+    if (q == "Umweg") {
+        HttpResponse redirect = HttpResponse::json("", 302);
+        redirect.headers.append(qMakePair(QByteArray("Location"), "/data/2.5/weather?appid=" + QByteArray(kKey)));
+        return redirect;
+    }
+    return HttpResponse::json(corpus_file("not_found.json"), 404);
+}
+
+// Every part of the key of ten characters or more: a cut-off address in a
+// message would give one away.
+QList<QByteArray> key_pieces()
+{
+    const QByteArray key(kKey);
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at + 10 <= key.size(); ++at) pieces << key.mid(at, 10);
+    pieces << key.toUpper();
+    return pieces;
+}
+
+QByteArray piece_found_in(const QByteArray& output)
+{
+    for (const QByteArray& piece : key_pieces())
+        if (output.contains(piece)) return piece;
+    return {};
+}
+
+// --- The session, in the child process ---------------------------------
+
+// Takes the addresses the link buttons hand over, so that no browser starts.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    UrlSink()
+    {
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "take");
+    }
+public slots:
+    void take(const QUrl&) {}
+};
+
+bool click(QWidget* root, const QString& text)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (button->text() != text || !button->isVisible()) continue;
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        return true;
+    }
+    return false;
+}
+
+bool click_named(QWidget* root, const char* name)
+{
+    auto* button = root->findChild<QAbstractButton*>(QLatin1String(name));
+    if (!button || !button->isVisible()) return false;
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
+}
+
+// Starts up as the program does, then clicks through every panel; the exit
+// status counts the clicks that found no button.
+int run_session(int argc, char* argv[])
+{
+    startup::use_layout_font_resolution();
+    startup::register_identity();
+    QApplication app(argc, argv);
+    startup::prepare_application();
+    UrlSink urls;
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 100;
+
+    int missed = 0;
+    const auto press = [&](const QString& text) { missed += !click(&window, text); };
+    const auto press_named = [&](const char* name) { missed += !click_named(&window, name); };
+
+    for (const char* tab : {"Manöver", "Regeln", "Lichter", "Gebote", "Wind"}) press(QString::fromUtf8(tab));
+    press_named("button_forward");
+    press_named("button_back");
+    press("   Unter Motor");
+    for (const char* tab : {"Schiffe", "Signale", "Brücken", "Schleusen", "Regeln"}) press(QString::fromUtf8(tab));
+    press("   Quizze");
+    for (int k = 0; k < 10; ++k) {
+        press_named(k % 2 ? "button_answer_one" : "button_answer_two");
+        press_named("quiz_check_button");
+    }
+    press_named("quiz_check_button");  // Neustart
+    press("Quiz Vier");
+    press("   Wetter");
+    if (auto* field = window.findChild<QLineEdit*>("textbox")) {
+        for (const char* town : {"Lübeck", "Nirgendwo", "Schlüssel", "Abbruch", "Umweg", "&appid=x", ""}) {
+            field->setText(QString::fromUtf8(town));
+            press("Suche Stadt");
+        }
+    }
+    press("   Einstellung");
+    for (const char* link : {"  Bug Report", "  Brisola Webseite", "  Brisola Twitter", "  Other Apps",
+                             "  Universelle Apple App"})
+        press(QString::fromUtf8(link));
+    press("   Trinkgeld");
+    press("  Kaufe mir einen Tee \n  (Kaffee)");
+    press("  Spende direkt auf \n  Seenotretter");
+    press("   Wetter");
+    press("   Unter Segel");
+    window.close();
+    return missed;
+}
+
+struct Output {
+    QByteArray standardOutput;
+    QByteArray standardError;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+};
+
+Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+           int runMs = -1)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Output output;
+    if (!process.waitForStarted()) return output;
+    if (runMs >= 0) {
+        QTest::qWait(runMs);
+        process.terminate();
+    }
+    if (!process.waitForFinished(120000)) process.kill();
+    process.waitForFinished();
+    output.standardOutput = process.readAllStandardOutput();
+    output.standardError = process.readAllStandardError();
+    output.exitCode = process.exitCode();
+    output.exitStatus = process.exitStatus();
+    return output;
+}
+
+}  // namespace
+
+class TestSecret : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(home_.isValid()); }
+
+    void sessionNeverWritesTheKey_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<bool>("keyInFile");
+        QTest::newRow("served, key in the environment") << "served" << false;
+        QTest::newRow("served, key in the settings file") << "served" << true;
+        QTest::newRow("untrusted service") << "untrusted" << false;
+        QTest::newRow("nothing listening") << "none" << false;
+    }
+    void sessionNeverWritesTheKey()
+    {
+        QFETCH(QString, service);
+        QFETCH(bool, keyInFile);
+        std::unique_ptr<HttpsService> http;
+        if (service != "none")
+            http = std::make_unique<HttpsService>(answer, service == "untrusted" ? HttpsService::Identity::Untrusted
+                                                                                 : HttpsService::Identity::Localhost);
+        QProcessEnvironment environment = session_environment(keyInFile);
+        environment.insert("BRISOLA_WEATHER_ORIGIN", http ? http->origin() : QStringLiteral("https://127.0.0.1:1"));
+
+        const Output output = run(QCoreApplication::applicationFilePath(), {"--session"}, environment);
+        QCOMPARE(output.exitStatus, QProcess::NormalExit);
+        QCOMPARE(output.exitCode, 0);
+        // It was a whole session, and the key was in use.
+        QVERIFY(output.standardOutput.contains("Button Weather Clicked!\n"));
+        QVERIFY(output.standardOutput.contains("Apple Brisola Clicked!\n"));
+        if (service == "served") {
+            QVERIFY(output.standardOutput.contains("\"name\":\"Lübeck\""));
+            const QList<HttpRequest> requests = http->requests();
+            QCOMPARE(requests.size(), 2 + 7 + 6);  // two panels, seven searches, six fall back
+            for (const HttpRequest& request : requests)
+                QCOMPARE(request.query().value(0), qMakePair(QByteArray("appid"), QByteArray(kKey)));
+        }
+        QCOMPARE(piece_found_in(output.standardOutput), QByteArray());
+        QCOMPARE(piece_found_in(output.standardError), QByteArray());
+    }
+
+    // The real program, started with the key as a user starts it.
+    void programNeverWritesTheKey()
+    {
+        HttpsService http(answer);
+        QProcessEnvironment environment = session_environment(false);
+        environment.insert("BRISOLA_WEATHER_ORIGIN", http.origin());
+        const Output output = run(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola"), {}, environment, 1500);
+        QCOMPARE(output.standardOutput, QByteArray());
+        QCOMPARE(piece_found_in(output.standardError), QByteArray());
+    }
+
+private:
+    // With every debug message of the toolkit switched on, so that nothing it
+    // might say about the request stays hidden.
+    QProcessEnvironment session_environment(bool keyInFile)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString config = home_.filePath(keyInFile ? "with_key" : "without_key");
+        QDir().mkpath(config + "/brisola");
+        QFile file(config + "/brisola/brisola.conf");
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(keyInFile ? "[weather]\napi_key=" + QByteArray(kKey) + "\n" : QByteArray());
+        environment.insert("XDG_CONFIG_HOME", config);
+        if (keyInFile)
+            environment.remove("BRISOLA_OWM_API_KEY");
+        else
+            environment.insert("BRISOLA_OWM_API_KEY", kKey);
+        environment.insert("BRISOLA_CA_FILE", HttpsService::ca_file());
+        environment.insert("QT_LOGGING_RULES", "*.debug=true");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        return environment;
+    }
+
+    QTemporaryDir home_;
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc >= 2 && std::strcmp(argv[1], "--session") == 0) return run_session(argc, argv);
+    QApplication app(argc, argv);
+    TestSecret test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_secret.moc"
