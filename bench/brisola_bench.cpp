@@ -293,30 +293,38 @@ public:
         // By the registered name; with repetitions the median stands for them.
         for (const Run& run : runs) {
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Iteration || median) kept[run.run_name.function_name] = run;
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string& name = run.run_name.function_name;
+            if (!kept.count(name)) order.push_back(name);
+            kept[name] = run;
         }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, Run> kept;
+    std::vector<std::string> order;  // as they ran
 };
 
 class Summary {
 public:
-    explicit Summary(const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs) : runs_(runs) {}
+    Summary(const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs, const std::vector<std::string>& order)
+        : runs_(runs), order_(order)
+    {
+    }
 
     std::string text(const std::string& command) const
     {
         std::string out;
-        out += "Machine: " + std::to_string(std::thread::hardware_concurrency()) + " cores, " + qt_line() +
-               ". Command: `" + command + "`\n\n";
+        out += "Machine: " + std::to_string(std::thread::hardware_concurrency()) + " cores" + cpu_line() + ", " +
+               qt_line() + ". Command: `" + command + "`\n\n";
         out += "| Measure | Brisola | Reference | Ratio | Goal |\n|---|---|---|---|---|\n";
         out += ratio_row("Start-up to the first painted frame", "startup", "brisola_ms", "baseline_ms",
                          "bare QMainWindow", 1.3);
         out += ratio_row("Weather fetch, local HTTPS service", "weather/fetch", "fetch_ms", "curl_ms", "curl", 1.2);
         out += "| Weather decode of a real-shaped answer | " + time_of("weather/decode") + " | | | |\n";
         out += "\n| Click, until its frame is painted | caches warm | caches emptied |\n|---|---|---|\n";
-        for (const auto& [name, run] : runs_) {
-            if (name.size() < 5 || name.compare(name.size() - 5, 5, "/warm") != 0) continue;
+        for (const std::string& name : order_) {
+            if (name.rfind("memory/", 0) == 0 || name.size() < 5 || name.compare(name.size() - 5, 5, "/warm") != 0)
+                continue;
             const std::string stem = name.substr(0, name.size() - 5);
             out += "| " + stem + " | " + time_of(name) + " | " + time_of(stem + "/cold") + " |\n";
         }
@@ -330,6 +338,15 @@ public:
     }
 
 private:
+    static std::string cpu_line()
+    {
+        QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
+        if (!cpuinfo.open(QIODevice::ReadOnly)) return {};
+        for (const QByteArray& line : cpuinfo.readAll().split('\n'))
+            if (line.startsWith("model name")) return " (" + line.mid(line.indexOf(':') + 1).trimmed().toStdString() + ")";
+        return {};
+    }
+
     static std::string qt_line() { return std::string("Qt ") + qVersion() + " (" + QGuiApplication::platformName().toStdString() + ")"; }
 
     static std::string number(double value, int decimals = 2)
@@ -385,6 +402,7 @@ private:
     }
 
     const std::map<std::string, benchmark::BenchmarkReporter::Run>& runs_;
+    const std::vector<std::string>& order_;
 };
 
 // Takes "--name=value" out of the arguments.
@@ -498,7 +516,7 @@ int main(int argc, char* argv[])
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    const std::string summary = Summary(reporter.kept).text(command);
+    const std::string summary = Summary(reporter.kept, reporter.order).text(command);
     std::printf("\n%s", summary.c_str());
     if (!summary_out.empty()) {
         QFile out(QString::fromStdString(summary_out));

@@ -16,7 +16,9 @@ QString& base()
 }
 
 // All card and quiz pictures decoded at once take about 18 MiB; the bound
-// leaves room for them and the icons, so paging and switching never decode twice.
+// leaves room for them and the icons, so paging and switching never decode
+// twice. On a dense screen their @2x renderings take four times as much,
+// about 72 MiB, and the cache keeps the 48 MiB shown last.
 constexpr int kCacheLimitKiB = 48 * 1024;
 
 QString two_x_name(const QString& path)
