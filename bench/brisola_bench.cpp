@@ -123,12 +123,14 @@ void BM_MenuSwitch(benchmark::State& state, int index, bool cold)
     }
 }
 
-void BM_TabClick(benchmark::State& state, int section, int index, bool cold)
+void BM_TabClick(benchmark::State& state, int section, const char* label, bool cold)
 {
     click(menu_button(section), current_panel);
     const QList<QPushButton*> tabs = tab_buttons();
-    QPushButton* target = tabs.value(index);
-    QPushButton* other = tabs.value(index == 0 ? 1 : 0);
+    QPushButton* target = nullptr;
+    for (QPushButton* tab : tabs)
+        if (tab->text() == QString::fromUtf8(label)) target = tab;
+    QPushButton* other = tabs.value(target == tabs.value(0) ? 1 : 0);
     if (!target || !other) {
         state.SkipWithError("no such tab");
         return;
@@ -425,7 +427,7 @@ void register_benchmarks()
     const auto process = [](benchmark::internal::Benchmark* b, int iterations) {
         b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
     };
-    process(RegisterBenchmark("startup", BM_Startup), 20);
+    process(RegisterBenchmark("startup", BM_Startup), 40);
     for (int k = 0; k < 6; ++k)
         for (bool cold : {false, true}) {
             const std::string name =
@@ -435,13 +437,18 @@ void register_benchmarks()
     struct Section {
         int menu;
         const char* name;
-        int tabs;
+        std::vector<const char*> tabs;
     };
-    for (const Section& section : {Section{0, "Unter Segel", 5}, Section{1, "Unter Motor", 5}, Section{2, "Quizze", 4}})
-        for (int tab = 0; tab < section.tabs; ++tab)
+    const Section sections[] = {
+        {0, "Unter Segel", {"Wind", "Manöver", "Regeln", "Lichter", "Gebote"}},
+        {1, "Unter Motor", {"Regeln", "Schiffe", "Signale", "Brücken", "Schleusen"}},
+        {2, "Quizze", {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vier"}},
+    };
+    for (const Section& section : sections)
+        for (const char* tab : section.tabs)
             for (bool cold : {false, true}) {
-                const std::string name = std::string("tab/") + section.name + "/" + std::to_string(tab + 1) +
-                                         (cold ? "/cold" : "/warm");
+                const std::string name =
+                    std::string("tab/") + section.name + "/" + tab + (cold ? "/cold" : "/warm");
                 RegisterBenchmark(name.c_str(), BM_TabClick, section.menu, tab, cold)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
