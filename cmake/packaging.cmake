@@ -37,10 +37,10 @@ install(FILES ${BRISOLA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
   RENAME ${BRISOLA_DESKTOP_ID}.svg)
 
 # The Debian package. dpkg-shlibdeps finds the libraries the program links;
-# what it loads or reads without linking is named here: libcurl, opened by the
-# first weather fetch (7.85 brought CURLOPT_PROTOCOLS_STR), the trust store
-# that libcurl only recommends, and the fonts the screens are measured with
-# (Arial is Liberation Sans on Debian; DejaVu the default face).
+# what it reads without linking is named here: the trust store that libcurl
+# only recommends, and the fonts the screens are measured with (Arial is
+# Liberation Sans on Debian; DejaVu the default face). libcurl 7.85 brought
+# CURLOPT_PROTOCOLS_STR.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisola)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
