@@ -1,6 +1,7 @@
 // The main window as a user meets it: start-up, the menu, the panel switch.
 #include "main_window.h"
 #include "panel.h"
+#include "startup.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -145,6 +146,12 @@ private slots:
         QCOMPARE(console.lines(), QStringList{"Button Sail Clicked!"});
         QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 1 bis 5"));
         QCOMPARE(window.findChild<QLabel*>("label_headline")->text(), QString("Im Wind"));
+    }
+
+    // The shell identity ends in the one version the settings panel shows too.
+    void applicationIdentityIsReverseDomainProductVersion()
+    {
+        QCOMPARE(startup::application_identity(), QString("de.brisola-app.brisola.2022.08.0"));
     }
 
     // The real program, started as a user starts it: nothing on standard
