@@ -26,7 +26,7 @@ QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const cha
 CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headlineRect)
     : InnerView(parent), topic_(topic)
 {
-    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260), nullptr);
+    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260));
     label_headline = make_label(this, "label_headline", headlineRect,
                                 "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: 18pt; "
                                 "font-weight: semibold;");

@@ -50,7 +50,7 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
                                             "media/Seenot/seenot.png", {18, QSize(70, 70), 10, "#30B0C7"});
     connect(donate_seenot_button, &QPushButton::clicked, this, &DonatePart::donate_seenot);
 
-    label_text = make_label(this, "label_text", kAppealRect, nullptr);
+    label_text = make_label(this, "label_text", kAppealRect);
     label_text->setText(QString::fromUtf8(kAppeal));
     label_text->setWordWrap(true);
     label_text->setAlignment(Qt::AlignJustify);

@@ -1,11 +1,11 @@
 #include "labels.h"
 
-QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style)
+QLabel* make_label(QWidget* parent, const char* name, QRect rect, const QString& style)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(rect);
     label->setTextFormat(Qt::PlainText);
-    if (style) label->setStyleSheet(style);
+    if (!style.isEmpty()) label->setStyleSheet(style);
     return label;
 }

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRect>
 
-// A plain-text label of a screen, found by its member name; a null style
-// leaves it to the styles of the widgets around it.
-QLabel* make_label(QWidget* parent, const char* name, QRect rect, const char* style);
+#include <QString>
+
+// A plain-text label of a screen, found by its member name; without a style
+// of its own it takes the styles of the widgets around it.
+QLabel* make_label(QWidget* parent, const char* name, QRect rect, const QString& style = {});

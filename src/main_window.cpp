@@ -4,7 +4,6 @@
 #include "donate_part.h"
 #include "engine_part.h"
 #include "media.h"
-#include "panel.h"
 #include "quiz_part.h"
 #include "sail_part.h"
 #include "setting_part.h"

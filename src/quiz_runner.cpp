@@ -40,7 +40,7 @@ std::span<const int> correct_at(const AnswerKey& key, Letter letter)
 
 QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(parent), spec_(definition)
 {
-    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260), nullptr);
+    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260));
     label_answers = make_label(this, "label_answers", QRect(152, 240, 220, 20),
                                "background-color: rgba(255, 255, 255, 0); color: #FF9500; font-size: 12pt; "
                                "font-weight: semibold;");

@@ -247,8 +247,3 @@ const WeatherClient& program_weather_client()
     static const WeatherClient client(settings::program_weather());
     return client;
 }
-
-std::optional<WeatherReport> fetch_weather(std::string_view city_name)
-{
-    return program_weather_client().fetch_weather(city_name);
-}

@@ -48,8 +48,5 @@ private:
     std::string JSON_WEATHER_URL;
 };
 
-// The client of the program's own settings, built on first use.
+// The client of the program's own settings, built once, on first use.
 const WeatherClient& program_weather_client();
-
-// Fetches with the program's settings.
-std::optional<WeatherReport> fetch_weather(std::string_view city_name);

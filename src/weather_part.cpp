@@ -1,8 +1,8 @@
 #include "weather_part.h"
 
 #include "console.h"
+#include "labels.h"
 #include "media.h"
-#include "weather_client.h"
 #include "weather_rules.h"
 
 #include <QLabel>
@@ -38,13 +38,9 @@ QString text(const std::string& utf8)
 
 QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString& style)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(rect);
+    // The town's name comes from the service: make_label shows it as it is, never as markup.
+    QLabel* label = make_label(parent, name, rect, style);
     label->setAlignment(Qt::AlignCenter);
-    // The town's name comes from the service: shown as it is, never as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(style);
     return label;
 }
 
@@ -56,12 +52,6 @@ QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullp
     return label;
 }
 
-std::shared_ptr<const WeatherClient> program_client()
-{
-    // The program's client lives for the whole run; the panel only borrows it.
-    return std::shared_ptr<const WeatherClient>(&program_weather_client(), [](const WeatherClient*) {});
-}
-
 LocalDateTime take_today()
 {
     const LocalDateTime today = weather::local_now();
@@ -71,19 +61,22 @@ LocalDateTime take_today()
 
 }  // namespace
 
-WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/) : WeatherPart(parent, program_client()) {}
-
-WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, const WeatherSettings& settings)
-    : WeatherPart(parent, std::make_shared<const WeatherClient>(settings))
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/)
+    : WeatherPart(parent, program_weather_client())
 {
 }
 
-WeatherPart::WeatherPart(QWidget* parent, std::shared_ptr<const WeatherClient> client)
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, const WeatherSettings& settings)
+    : WeatherPart(parent, WeatherClient(settings))
+{
+}
+
+WeatherPart::WeatherPart(QWidget* parent, WeatherClient client)
     : Panel(parent, QLatin1String(kFrameStyle)), client_(std::move(client))
 {
     const LocalDateTime today = take_today();
     city_name = QLatin1String(kFirstCity);
-    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString())) {
+    if (const std::optional<WeatherReport> report = client_.fetch_weather(city_name.toStdString())) {
         build(*report, today);
         return;
     }
@@ -142,13 +135,13 @@ void WeatherPart::search_city()
 {
     city_name = textbox->text();
     const LocalDateTime today = take_today();
-    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString())) {
+    if (const std::optional<WeatherReport> report = client_.fetch_weather(city_name.toStdString())) {
         show_report(*report, today);
         return;
     }
     // Back to Wismar; should that fail as well, the last values stay shown.
     textbox->setText(QLatin1String(kFirstCity));
     city_name = QLatin1String(kFirstCity);
-    if (const std::optional<WeatherReport> report = client_->fetch_weather(city_name.toStdString()))
+    if (const std::optional<WeatherReport> report = client_.fetch_weather(city_name.toStdString()))
         show_report(*report, today);
 }

@@ -3,16 +3,13 @@
 #include "panel.h"
 #include "settings.h"
 
-#include <QString>
+#include "weather_client.h"
 
-#include <memory>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class WeatherClient;
-struct LocalDateTime;
-struct WeatherReport;
 
 // The weather of Wismar at first, of a searched town after "Suche Stadt";
 // only the alert when the first fetch fails.
@@ -31,12 +28,12 @@ public slots:
     void search_city();
 
 private:
-    WeatherPart(QWidget* parent, std::shared_ptr<const WeatherClient> client);
+    WeatherPart(QWidget* parent, WeatherClient client);
 
     void build(const WeatherReport& report, const LocalDateTime& today);
     void show_report(const WeatherReport& report, const LocalDateTime& today);
 
-    std::shared_ptr<const WeatherClient> client_;
+    WeatherClient client_;
     QString city_name;
 
     QLabel* label_city_name = nullptr;
