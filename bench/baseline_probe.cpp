@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for start-up: the least a Qt program of the same shape does.
 // A bare QMainWindow of 850 by 550 with six plain push buttons and one label,
 // ending after its first frame the same way the program's probe does.
@@ -14,7 +17,8 @@ int main(int argc, char* argv[])
     QMainWindow window;
     window.setFixedSize(850, 550);
     window.setWindowTitle("Brisola - Binnentheorie");
-    const char* labels[] = {"   Unter Segel", "   Unter Motor", "   Quizze", "   Wetter", "   Einstellung", "   Trinkgeld"};
+    const char* labels[] = {"   Unter Segel", "   Unter Motor", "   Quizze",
+                            "   Wetter",      "   Einstellung", "   Trinkgeld"};
     int y = 20;
     for (const char* label : labels) {
         auto* button = new QPushButton(QString::fromUtf8(label), &window);

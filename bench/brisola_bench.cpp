@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Brisola's benchmarks: start-up against a bare Qt window of the same shape,
 // the clicks a learner makes (each until its new frame is painted, with the
 // picture and icon caches warm and emptied), the weather decode, the fetch
@@ -59,10 +62,7 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-double ms_between(std::int64_t from_ns, std::int64_t to_ns)
-{
-    return double(to_ns - from_ns) / 1e6;
-}
+double ms_between(std::int64_t from_ns, std::int64_t to_ns) { return double(to_ns - from_ns) / 1e6; }
 
 QPushButton* menu_button(int index)
 {
@@ -71,10 +71,7 @@ QPushButton* menu_button(int index)
     return nullptr;
 }
 
-QWidget* current_panel()
-{
-    return setup->window->current_panel();
-}
+QWidget* current_panel() { return setup->window->current_panel(); }
 
 QWidget* inner_view()
 {
@@ -96,10 +93,7 @@ void click(QAbstractButton* button, const std::function<QWidget*()>& painted = {
     bench::process_until_painted(painted ? painted : [] { return static_cast<QWidget*>(nullptr); });
 }
 
-void empty_caches()
-{
-    media::set_base_dir(media::base_dir());
-}
+void empty_caches() { media::set_base_dir(media::base_dir()); }
 
 // The buttons of the tab row of the panel shown.
 QList<QPushButton*> tab_buttons()
@@ -196,8 +190,9 @@ void BM_WeatherFetch(benchmark::State& state)
     settings.origin = setup->service->origin().toStdString();
     settings.ca_file = testsupport::HttpsService::ca_file().toStdString();
     const WeatherClient client(settings);
-    const QStringList curl_arguments{"--silent", "--show-error", "--fail",    "--output",
-                                     "/dev/null", "--cacert",    setup->curl_bundle, QString::fromStdString(setup->fetch_url)};
+    const QStringList curl_arguments{
+        "--silent",  "--show-error", "--fail",           "--output",
+        "/dev/null", "--cacert",     setup->curl_bundle, QString::fromStdString(setup->fetch_url)};
     std::vector<double> ours, curls;
     int round = 0;
     for (auto _ : state) {
@@ -345,11 +340,15 @@ private:
         QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
         if (!cpuinfo.open(QIODevice::ReadOnly)) return {};
         for (const QByteArray& line : cpuinfo.readAll().split('\n'))
-            if (line.startsWith("model name")) return " (" + line.mid(line.indexOf(':') + 1).trimmed().toStdString() + ")";
+            if (line.startsWith("model name"))
+                return " (" + line.mid(line.indexOf(':') + 1).trimmed().toStdString() + ")";
         return {};
     }
 
-    static std::string qt_line() { return std::string("Qt ") + qVersion() + " (" + QGuiApplication::platformName().toStdString() + ")"; }
+    static std::string qt_line()
+    {
+        return std::string("Qt ") + qVersion() + " (" + QGuiApplication::platformName().toStdString() + ")";
+    }
 
     static std::string number(double value, int decimals = 2)
     {
@@ -447,8 +446,7 @@ void register_benchmarks()
     for (const Section& section : sections)
         for (const char* tab : section.tabs)
             for (bool cold : {false, true}) {
-                const std::string name =
-                    std::string("tab/") + section.name + "/" + tab + (cold ? "/cold" : "/warm");
+                const std::string name = std::string("tab/") + section.name + "/" + tab + (cold ? "/cold" : "/warm");
                 RegisterBenchmark(name.c_str(), BM_TabClick, section.menu, tab, cold)
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
@@ -460,7 +458,8 @@ void register_benchmarks()
     RegisterBenchmark("quiz/answer+step", BM_QuizAnswerAndStep)->UseManualTime()->Unit(benchmark::kMillisecond);
     RegisterBenchmark("weather/decode", BM_WeatherDecode)->Unit(benchmark::kMicrosecond);
     process(RegisterBenchmark("weather/fetch", BM_WeatherFetch), 30);
-    for (bool cold : {false, true}) process(RegisterBenchmark(cold ? "memory/cold" : "memory/warm", BM_PeakMemory, cold), 1);
+    for (bool cold : {false, true})
+        process(RegisterBenchmark(cold ? "memory/cold" : "memory/warm", BM_PeakMemory, cold), 1);
 }
 
 QByteArray read_all(const QString& path)
@@ -505,7 +504,8 @@ int main(int argc, char* argv[])
     qputenv("BRISOLA_WEATHER_ORIGIN", origin.toUtf8());
     qputenv("BRISOLA_CA_FILE", QFile::encodeName(ca_file));
     qputenv("BRISOLA_OWM_API_KEY", kBenchKey);
-    ready.fetch_url = weather::request_url(weather::json_weather_url(origin.toStdString(), kBenchKey).value_or(""), "Wismar");
+    ready.fetch_url =
+        weather::request_url(weather::json_weather_url(origin.toStdString(), kBenchKey).value_or(""), "Wismar");
     ready.curl = QStandardPaths::findExecutable("curl");
     ready.curl_bundle = home.filePath("trust.pem");
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak resident memory of the program's own run: after start-up, after each
 // panel has been shown once, and after 1,000 more menu switches. With "cold"
 // the picture and icon caches are emptied before every switch, to show what
@@ -18,10 +21,7 @@ namespace {
 
 bool cold = false;
 
-void report(const char* key)
-{
-    std::fprintf(stderr, "%s=%.3f\n", key, bench::resident_memory().peak_mib);
-}
+void report(const char* key) { std::fprintf(stderr, "%s=%.3f\n", key, bench::resident_memory().peak_mib); }
 
 void switch_to(QMainWindow& window, QPushButton* button)
 {
@@ -47,7 +47,6 @@ void visit(QMainWindow& window)
 int main(int argc, char* argv[])
 {
     for (int k = 1; k < argc; ++k) cold = cold || std::strcmp(argv[k], "cold") == 0;
-    return startup::run(argc, argv, [](QMainWindow& window) {
-        bench::after_first_paint(window, [&window] { visit(window); });
-    });
+    return startup::run(argc, argv,
+                        [](QMainWindow& window) { bench::after_first_paint(window, [&window] { visit(window); }); });
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start-up, ending after the main window's first frame.
 #include "bench_support.h"
 #include "startup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A local stand-in for the weather service, for the screenshots: answers
 // every request with the Wismar answer of bench/data over HTTPS with the test
 // certificate, writes its origin on the first line of standard output, and
@@ -22,7 +25,6 @@ int main(int argc, char* argv[])
     if (!service.listening()) return 1;
     std::printf("%s\n", qPrintable(service.origin()));
     std::fflush(stdout);
-    for (std::string line; std::getline(std::cin, line);) {
-    }
+    for (std::string line; std::getline(std::cin, line);) {}
     return 0;
 }

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brisola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The addresses the info panels open. Packagers may point them elsewhere
 # without touching the code: cmake -DBRISOLA_URL_WEBSITE=...
 set(BRISOLA_URL_SUPPORT_MAIL "mailto:support@brisola-app.de?subject=Brisola%20Bug%20Report" CACHE STRING "Support mail address (mailto:)")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brisola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every SVG under media/ to a PNG at the same relative path beside the
 # program, at its own size and at twice that size (name@2x.png) for dense screens.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brisola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a Linux desktop installs it: the desktop entry, the AppStream
 # metainfo and the icon at the usual sizes beside bin/ and share/brisola/, and
 # the Debian package of all of it (scripts/package).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the two places where text from outside meets the
 // weather client: every input is decoded as a service answer and encoded as a
 // town name. Any finding aborts, so libFuzzer keeps the input that led to it.

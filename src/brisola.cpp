@@ -1,6 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "startup.h"
 
-int main(int argc, char* argv[])
-{
-    return startup::run(argc, argv);
-}
+int main(int argc, char* argv[]) { return startup::run(argc, argv); }

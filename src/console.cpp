@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "console.h"
 
 #include <cstdio>
@@ -24,9 +27,6 @@ void line(std::string_view text)
     std::fflush(stdout);
 }
 
-void set_sink(Sink sink)
-{
-    current_sink() = std::move(sink);
-}
+void set_sink(Sink sink) { current_sink() = std::move(sink); }
 
 }  // namespace console

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "donate_part.h"
 
 #include "console.h"
@@ -28,8 +31,9 @@ int fitting_point_size(QLabel* label, int largest)
     for (int size = largest; size > 8; --size) {
         label->setStyleSheet(appeal_style(size));
         label->ensurePolished();
-        const QRect needed = QFontMetrics(label->font()).boundingRect(
-            QRect(QPoint(), kAppealRect.size()), Qt::TextWordWrap | Qt::AlignJustify, label->text());
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(QPoint(), kAppealRect.size()), Qt::TextWordWrap | Qt::AlignJustify, label->text());
         if (needed.height() <= kAppealRect.height()) return size;
     }
     return 8;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main_window.h"
 
 #include "console.h"
@@ -15,9 +18,10 @@ constexpr QRect kContentArea(250, 20, 570, 500);
 
 QString menu_style(const char* frameColour, bool rightMargin)
 {
-    return QStringLiteral("QPushButton { padding: 10px; border-radius: 15px; border: 3px solid %1; "
-                          "text-align: left;%2 } "
-                          "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }")
+    return QStringLiteral(
+               "QPushButton { padding: 10px; border-radius: 15px; border: 3px solid %1; "
+               "text-align: left;%2 } "
+               "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }")
         .arg(QLatin1String(frameColour), rightMargin ? QStringLiteral(" margin-right: 20px;") : QString());
 }
 
@@ -43,8 +47,8 @@ const MainWindow::MenuButton MainWindow::kMenu[] = {
      &MainWindow::handle_quizze},
     {&MainWindow::button_weather, "   Wetter", QRect(20, 275, 180, 70), "media/MenuIcons/weather_icon.png", "#34C759",
      &MainWindow::handle_weather},
-    {&MainWindow::button_setting, "   Einstellung", QRect(20, 360, 180, 70), "media/MenuIcons/gear_icon.png",
-     "#AF52DE", &MainWindow::handle_settings},
+    {&MainWindow::button_setting, "   Einstellung", QRect(20, 360, 180, 70), "media/MenuIcons/gear_icon.png", "#AF52DE",
+     &MainWindow::handle_settings},
     {&MainWindow::button_tip, "   Trinkgeld", QRect(20, 445, 180, 70), "media/MenuIcons/gift_icon.png", "#30B0C7",
      &MainWindow::handle_donate},
 };

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "media.h"
 
 #include <QDir>
@@ -52,10 +55,7 @@ void set_base_dir(const QString& dir)
     icon_cache().clear();
 }
 
-QString base_dir()
-{
-    return base();
-}
+QString base_dir() { return base(); }
 
 QString resolve(std::string_view mediaPath)
 {

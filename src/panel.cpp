@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "panel.h"
 
 QString panel_frame_style(QStringView frameColour)

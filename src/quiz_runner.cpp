@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quiz_runner.h"
 
 #include "console.h"
@@ -29,9 +32,9 @@ QPushButton* make_button(QWidget* parent, const char* name, QRect rect, int poin
 std::span<const int> correct_at(const AnswerKey& key, Letter letter)
 {
     switch (letter) {
-    case Letter::A: return key.a;
-    case Letter::B: return key.b;
-    case Letter::C: break;
+        case Letter::A: return key.a;
+        case Letter::B: return key.b;
+        case Letter::C: break;
     }
     return key.c;
 }
@@ -61,8 +64,10 @@ QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(
     button_answer_three = make_button(this, "button_answer_three", QRect(0, 360, 255, 40), 12, kAnswerStyle);
     connect(button_answer_one, &QPushButton::clicked, this, &QuizRunner::answer_one);
     const bool twoOnB = spec_.answerTwoTests == Letter::B;
-    connect(button_answer_two, &QPushButton::clicked, this, twoOnB ? &QuizRunner::answer_two : &QuizRunner::answer_three);
-    connect(button_answer_three, &QPushButton::clicked, this, twoOnB ? &QuizRunner::answer_three : &QuizRunner::answer_two);
+    connect(button_answer_two, &QPushButton::clicked, this,
+            twoOnB ? &QuizRunner::answer_two : &QuizRunner::answer_three);
+    connect(button_answer_three, &QPushButton::clicked, this,
+            twoOnB ? &QuizRunner::answer_three : &QuizRunner::answer_two);
 
     quiz_check_button = make_button(this, "quiz_check_button", QRect(275, 360, 200, 40), 14, kCheckStyle);
     quiz_check_button->setText("  Weiter ...");
@@ -140,7 +145,8 @@ void QuizRunner::show_question()
 
 void QuizRunner::write_score()
 {
-    label_answers->setText(QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QString::fromUtf8(spec_.difficulty)).arg(answer_index));
+    label_answers->setText(
+        QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QString::fromUtf8(spec_.difficulty)).arg(answer_index));
 }
 
 void QuizRunner::show_answer_buttons(bool shown)

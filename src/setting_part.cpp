@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "setting_part.h"
 
 #include "console.h"
@@ -15,11 +18,16 @@ constexpr LinkButtonLook kAppleLinkLook{20, QSize(35, 60), 5, "#AF52DE"};
 
 SettingPart::SettingPart(QWidget* parent) : Panel(parent, panel_frame_style(u"#AF52DE"))
 {
-    button_bug_report = make_link_button(this, "  Bug Report", QRect(140, 30, 280, 50), "media/Extras/mail.png", kLinkLook);
-    button_brisola_web = make_link_button(this, "  Brisola Webseite", QRect(140, 110, 280, 50), "media/Extras/globe.png", kLinkLook);
-    button_brisola_twitter = make_link_button(this, "  Brisola Twitter", QRect(140, 190, 280, 50), "media/Extras/message.png", kLinkLook);
-    button_other_apps = make_link_button(this, "  Other Apps", QRect(140, 270, 280, 50), "media/Extras/app.png", kLinkLook);
-    button_apple_brisola = make_link_button(this, "  Universelle Apple App", QRect(140, 350, 280, 50), "media/Extras/deviceCloud.png", kAppleLinkLook);
+    button_bug_report =
+        make_link_button(this, "  Bug Report", QRect(140, 30, 280, 50), "media/Extras/mail.png", kLinkLook);
+    button_brisola_web =
+        make_link_button(this, "  Brisola Webseite", QRect(140, 110, 280, 50), "media/Extras/globe.png", kLinkLook);
+    button_brisola_twitter =
+        make_link_button(this, "  Brisola Twitter", QRect(140, 190, 280, 50), "media/Extras/message.png", kLinkLook);
+    button_other_apps =
+        make_link_button(this, "  Other Apps", QRect(140, 270, 280, 50), "media/Extras/app.png", kLinkLook);
+    button_apple_brisola = make_link_button(this, "  Universelle Apple App", QRect(140, 350, 280, 50),
+                                            "media/Extras/deviceCloud.png", kAppleLinkLook);
     connect(button_bug_report, &QPushButton::clicked, this, &SettingPart::bug_report);
     connect(button_brisola_web, &QPushButton::clicked, this, &SettingPart::brisola_web);
     connect(button_brisola_twitter, &QPushButton::clicked, this, &SettingPart::brisola_twitter);

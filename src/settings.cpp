@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "settings.h"
 
 #include <QSettings>
@@ -6,10 +9,7 @@
 
 namespace {
 
-std::string environment(const char* name)
-{
-    return qEnvironmentVariable(name).toStdString();
-}
+std::string environment(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
 }  // namespace
 

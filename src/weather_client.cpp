@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "weather_client.h"
 
 #include "console.h"
@@ -17,14 +20,10 @@ namespace {
 std::optional<Number> number_of(const json& value)
 {
     switch (value.type()) {
-    case json::value_t::number_integer:
-        return Number{value.get<std::int64_t>()};
-    case json::value_t::number_unsigned:
-        return Number{value.get<std::uint64_t>()};
-    case json::value_t::number_float:
-        return Number{value.get<double>()};
-    default:
-        return std::nullopt;
+        case json::value_t::number_integer: return Number{value.get<std::int64_t>()};
+        case json::value_t::number_unsigned: return Number{value.get<std::uint64_t>()};
+        case json::value_t::number_float: return Number{value.get<double>()};
+        default: return std::nullopt;
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "settings.h"
@@ -17,7 +20,7 @@ struct WeatherReport {
     Number degree;                  // compass degrees
     std::int64_t sunrise = 0;       // Unix seconds, as received
     std::int64_t sunset = 0;
-    LocalDateTime sunrise_time;     // in the computer's zone, never the town's
+    LocalDateTime sunrise_time;  // in the computer's zone, never the town's
     LocalDateTime sunset_time;
     std::string sunrise_time_string;  // "%H:%M"
     std::string sunset_time_string;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "weather_part.h"
 
 #include "console.h"
@@ -17,8 +20,9 @@ constexpr const char* kFirstCity = "Wismar";
 // The value labels differ only in their point size and weight.
 QString value_style(int points, const char* weight)
 {
-    return QStringLiteral("background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
-                          "font-size: %1pt; font-weight: %2;")
+    return QStringLiteral(
+               "background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
+               "font-size: %1pt; font-weight: %2;")
         .arg(points)
         .arg(QLatin1String(weight));
 }
@@ -31,10 +35,7 @@ constexpr const char* kButtonStyle =
 constexpr const char* kAlertStyle =
     "background-color: rgba(255, 255, 255, 0); text-align: center;color: #fff; font-size: 22pt; font-weight: bold;";
 
-QString text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString& style)
 {
@@ -61,8 +62,7 @@ LocalDateTime take_today()
 
 }  // namespace
 
-WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/)
-    : WeatherPart(parent, program_weather_client())
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/) : WeatherPart(parent, program_weather_client())
 {
 }
 

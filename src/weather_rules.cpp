@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "weather_rules.h"
 
 #include <array>
@@ -59,8 +62,7 @@ std::string number_text(const Number& number)
         number.value);
     if (error != std::errc()) return {};
     std::string text(buffer.data(), end);
-    if (!number.is_integer() && std::isfinite(std::get<double>(number.value)) &&
-        text.find('.') == std::string::npos)
+    if (!number.is_integer() && std::isfinite(std::get<double>(number.value)) && text.find('.') == std::string::npos)
         text += ".0";
     return text;
 }
@@ -78,14 +80,22 @@ std::string kmh_text(const Number& metres_per_second)
 std::string condition_icon(std::int64_t condition_id, bool day)
 {
     const char* name = "cloud.sun.fill.png";
-    if (condition_id <= 232) name = "cloud.bolt.rain.fill.png";
-    else if (condition_id <= 321) name = "cloud.drizzle.fill.png";
-    else if (condition_id <= 531) name = "cloud.rain.fill.png";
-    else if (condition_id <= 622) name = "cloud.snow.fill.png";
-    else if (condition_id <= 781) name = "cloud.fog.fill.png";
-    else if (condition_id == 800) name = day ? "sun.max.fill.png" : "moon.fill.png";
-    else if (condition_id <= 802) name = day ? "cloud.sun.fill.png" : "cloud.moon.fill.png";
-    else if (condition_id <= 804) name = "cloud.fill.png";
+    if (condition_id <= 232)
+        name = "cloud.bolt.rain.fill.png";
+    else if (condition_id <= 321)
+        name = "cloud.drizzle.fill.png";
+    else if (condition_id <= 531)
+        name = "cloud.rain.fill.png";
+    else if (condition_id <= 622)
+        name = "cloud.snow.fill.png";
+    else if (condition_id <= 781)
+        name = "cloud.fog.fill.png";
+    else if (condition_id == 800)
+        name = day ? "sun.max.fill.png" : "moon.fill.png";
+    else if (condition_id <= 802)
+        name = day ? "cloud.sun.fill.png" : "cloud.moon.fill.png";
+    else if (condition_id <= 804)
+        name = "cloud.fill.png";
     return std::string("media/Wetter/") + name;
 }
 
@@ -136,7 +146,8 @@ std::optional<LocalDateTime> from_time_t(std::time_t seconds, std::int64_t nanos
 
 std::optional<LocalDateTime> local_time(std::int64_t unix_seconds)
 {
-    if (unix_seconds < std::numeric_limits<std::time_t>::min() || unix_seconds > std::numeric_limits<std::time_t>::max())
+    if (unix_seconds < std::numeric_limits<std::time_t>::min() ||
+        unix_seconds > std::numeric_limits<std::time_t>::max())
         return std::nullopt;
     return from_time_t(std::time_t(unix_seconds), 0);
 }
@@ -191,7 +202,8 @@ std::optional<std::string> json_weather_url(std::string_view origin, std::string
     if (authority.empty()) return std::nullopt;
     for (const char c : authority) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte <= ' ' || byte >= 0x7F || c == '/' || c == '?' || c == '#' || c == '@' || c == '\\') return std::nullopt;
+        if (byte <= ' ' || byte >= 0x7F || c == '/' || c == '?' || c == '#' || c == '@' || c == '\\')
+            return std::nullopt;
     }
     return "https://" + std::string(authority) + "/data/2.5/weather?appid=" + percent_encode(api_key) + "&units=metric";
 }

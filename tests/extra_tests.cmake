@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Brisola developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The weather client reads sunrise and sunset in the computer's zone: run it
 # once more in a zone without and once in a zone with summer time.
 foreach(zone UTC Europe/Berlin)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader and a keyboard user meet, read through QAccessible:
 // every button has a name to speak, each card picture its headline, Tab walks
 // the menu, the tabs and the answers in reading order, and Space presses.
@@ -18,12 +21,10 @@ using testsupport::ConsoleCapture;
 
 namespace {
 
-const char* const kMenu[] = {"   Unter Segel", "   Unter Motor", "   Quizze", "   Wetter", "   Einstellung", "   Trinkgeld"};
+const char* const kMenu[] = {"   Unter Segel", "   Unter Motor", "   Quizze",
+                             "   Wetter",      "   Einstellung", "   Trinkgeld"};
 
-QAccessibleInterface* accessible(QObject* object)
-{
-    return QAccessible::queryAccessibleInterface(object);
-}
+QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
 QString spoken_name(QObject* object)
 {

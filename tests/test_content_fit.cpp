@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the learning cards and quiz questions against the widgets that show them:
 // table shapes, text markers and whether every text fits its box.
 #include "constants/engine_constant.h"
@@ -104,12 +107,12 @@ const std::vector<TopicTable>& topics()
          "./media/UnterMotor/Ausweichen/"},
         {"motor 2 Schiffe", list(engine::itemTwoImage), list(engine::itemTwoTitle), list(engine::itemTwoDescribe), 10,
          "./media/UnterMotor/Berufsschiffe/"},
-        {"motor 3 Signale", list(engine::itemThreeImage), list(engine::itemThreeTitle),
-         list(engine::itemThreeDescribe), 11, "./media/UnterMotor/TagNacht/"},
-        {"motor 4 Brücken", list(engine::itemFourImage), list(engine::itemFourTitle), list(engine::itemFourDescribe),
-         5, "./media/UnterMotor/Bruecke/"},
-        {"motor 5 Schleusen", list(engine::itemFiveImage), list(engine::itemFiveTitle),
-         list(engine::itemFiveDescribe), 3, "./media/UnterMotor/Schleusen/"},
+        {"motor 3 Signale", list(engine::itemThreeImage), list(engine::itemThreeTitle), list(engine::itemThreeDescribe),
+         11, "./media/UnterMotor/TagNacht/"},
+        {"motor 4 Brücken", list(engine::itemFourImage), list(engine::itemFourTitle), list(engine::itemFourDescribe), 5,
+         "./media/UnterMotor/Bruecke/"},
+        {"motor 5 Schleusen", list(engine::itemFiveImage), list(engine::itemFiveTitle), list(engine::itemFiveDescribe),
+         3, "./media/UnterMotor/Schleusen/"},
     };
     return all;
 }
@@ -125,22 +128,31 @@ struct QuizTable {
 const std::vector<QuizTable>& quizzes()
 {
     static const std::vector<QuizTable> all{
-        {"quiz 1", list(quiz::questionOneImage), list(quiz::questionOne),
-         {list(quiz::answerOneA), list(quiz::answerOneB), list(quiz::answerOneC)}, "media/UnterSegel/"},
-        {"quiz 2", list(quiz::questionTwoImage), list(quiz::questionTwo),
-         {list(quiz::answerTwoA), list(quiz::answerTwoB), list(quiz::answerTwoC)}, "media/UnterSegel/"},
-        {"quiz 3", list(quiz::questionThreeImage), list(quiz::questionThree),
-         {list(quiz::answerThreeA), list(quiz::answerThreeB), list(quiz::answerThreeC)}, "media/UnterSegel/"},
-        {"quiz 4", list(quiz::questionFourImage), list(quiz::questionFour),
-         {list(quiz::answerFourA), list(quiz::answerFourB), list(quiz::answerFourC)}, "media/UnterMotor/"},
+        {"quiz 1",
+         list(quiz::questionOneImage),
+         list(quiz::questionOne),
+         {list(quiz::answerOneA), list(quiz::answerOneB), list(quiz::answerOneC)},
+         "media/UnterSegel/"},
+        {"quiz 2",
+         list(quiz::questionTwoImage),
+         list(quiz::questionTwo),
+         {list(quiz::answerTwoA), list(quiz::answerTwoB), list(quiz::answerTwoC)},
+         "media/UnterSegel/"},
+        {"quiz 3",
+         list(quiz::questionThreeImage),
+         list(quiz::questionThree),
+         {list(quiz::answerThreeA), list(quiz::answerThreeB), list(quiz::answerThreeC)},
+         "media/UnterSegel/"},
+        {"quiz 4",
+         list(quiz::questionFourImage),
+         list(quiz::questionFour),
+         {list(quiz::answerFourA), list(quiz::answerFourB), list(quiz::answerFourC)},
+         "media/UnterMotor/"},
     };
     return all;
 }
 
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The font a QLabel really uses once its style sheet is applied.
 QFont labelFont(const char* styleSheet)
@@ -153,9 +165,7 @@ QFont labelFont(const char* styleSheet)
 
 int wrappedHeight(const QFont& font, int width, const QString& s)
 {
-    return QFontMetrics(font)
-        .boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignJustify, s)
-        .height();
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignJustify, s).height();
 }
 
 }  // namespace
@@ -183,8 +193,7 @@ private slots:
 void ContentFit::topicTables_data()
 {
     QTest::addColumn<int>("topic");
-    for (std::size_t t = 0; t < topics().size(); ++t)
-        QTest::newRow(topics()[t].name) << int(t);
+    for (std::size_t t = 0; t < topics().size(); ++t) QTest::newRow(topics()[t].name) << int(t);
 }
 
 void ContentFit::topicTables()
@@ -201,8 +210,7 @@ void ContentFit::topicTables()
     }
     // Motor topics and the sign topic carry one headline on every card.
     if (QByteArray(table.name).startsWith("motor") || table.expectedCount == 15) {
-        for (const char* title : table.titles)
-            QCOMPARE(text(title), text(table.titles.front()));
+        for (const char* title : table.titles) QCOMPARE(text(title), text(table.titles.front()));
     }
 }
 
@@ -212,8 +220,7 @@ void ContentFit::cardTexts_data()
     QTest::addColumn<QString>("description");
     for (const TopicTable& table : topics()) {
         for (std::size_t i = 0; i < table.descriptions.size(); ++i) {
-            QTest::addRow("%s card %d", table.name, int(i + 1))
-                << text(table.titles[i]) << text(table.descriptions[i]);
+            QTest::addRow("%s card %d", table.name, int(i + 1)) << text(table.titles[i]) << text(table.descriptions[i]);
         }
     }
 }
@@ -227,13 +234,10 @@ void ContentFit::cardTexts()
         QVERIFY2(!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')), qPrintable(s));
         QCOMPARE(s.trimmed(), s);
     }
-    if (fixedDescriptions().contains(description))
-        return;
-    static const QFont font =
-        labelFont("background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
+    if (fixedDescriptions().contains(description)) return;
+    static const QFont font = labelFont("background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
     const int height = wrappedHeight(font, kDescriptionWidth, description);
-    QVERIFY2(height <= kDescriptionVisible,
-             qPrintable(QStringLiteral("%1 px high: %2").arg(height).arg(description)));
+    QVERIFY2(height <= kDescriptionVisible, qPrintable(QStringLiteral("%1 px high: %2").arg(height).arg(description)));
 }
 
 void ContentFit::topicMarkers_data()
@@ -245,8 +249,8 @@ void ContentFit::topicMarkers_data()
         int topic;
         const char* rule;
     } rules[] = {
-        {0, "sentence"}, {1, "steps"},   {2, "boats"},   {4, "signs"},
-        {5, "sentence"}, {6, "lights"},  {7, "signals"}, {8, "bridges"}, {9, "numbered"},
+        {0, "sentence"}, {1, "steps"},   {2, "boats"},   {4, "signs"},    {5, "sentence"},
+        {6, "lights"},   {7, "signals"}, {8, "bridges"}, {9, "numbered"},
     };
     for (const auto& r : rules) {
         const TopicTable& table = topics()[r.topic];
@@ -274,19 +278,16 @@ void ContentFit::topicMarkers()
         // Steps 1., 2., ... in order, each opening with a tagged call; every call ends in "!".
         QVERIFY2(d.startsWith(QLatin1String("1. (")), qPrintable(d));
         int steps = 0;
-        for (int at = 0; (at = d.indexOf(QStringLiteral("%1. (").arg(steps + 1), at)) >= 0;)
-            ++steps;
+        for (int at = 0; (at = d.indexOf(QStringLiteral("%1. (").arg(steps + 1), at)) >= 0;) ++steps;
         QVERIFY2(steps >= 3, qPrintable(d));
         static const QRegularExpression stepStart(QStringLiteral("\\d+\\. (?!\\((SF|VS):\\) )"));
         QVERIFY2(!d.contains(stepStart), qPrintable(d));
         static const QRegularExpression tag(QStringLiteral("(\\d+\\. )?\\((SF|VS):\\) "));
         int tags = 0;
-        for (auto it = tag.globalMatch(d); it.hasNext(); it.next())
-            ++tags;
+        for (auto it = tag.globalMatch(d); it.hasNext(); it.next()) ++tags;
         const QStringList calls = d.split(tag, Qt::SkipEmptyParts);
         QCOMPARE(int(calls.size()), tags);
-        for (const QString& call : calls)
-            QVERIFY2(call.trimmed().endsWith(QLatin1Char('!')), qPrintable(call));
+        for (const QString& call : calls) QVERIFY2(call.trimmed().endsWith(QLatin1Char('!')), qPrintable(call));
     } else if (rule == QLatin1String("boats")) {
         QVERIFY2(has("Boot A.") && has("Boot B."), qPrintable(d));
         QVERIFY2(d.endsWith(QLatin1Char('!')), qPrintable(d));
@@ -337,15 +338,13 @@ void ContentFit::taughtCalls()
     QFETCH(QString, call);
     const QString d = text(sail::itemTwoDescribe[card]);
     QVERIFY2(d.contains(call), qPrintable(d));
-    if (call == QLatin1String("(VS:) Steg gefasst!"))
-        QVERIFY2(d.endsWith(call), qPrintable(d));
+    if (call == QLatin1String("(VS:) Steg gefasst!")) QVERIFY2(d.endsWith(call), qPrintable(d));
 }
 
 void ContentFit::quizTables_data()
 {
     QTest::addColumn<int>("quiz");
-    for (std::size_t q = 0; q < quizzes().size(); ++q)
-        QTest::newRow(quizzes()[q].name) << int(q);
+    for (std::size_t q = 0; q < quizzes().size(); ++q) QTest::newRow(quizzes()[q].name) << int(q);
 }
 
 void ContentFit::quizTables()
@@ -354,8 +353,7 @@ void ContentFit::quizTables()
     const QuizTable& table = quizzes()[quiz];
     QCOMPARE(int(table.images.size()), 10);
     QCOMPARE(int(table.questions.size()), 10);
-    for (const List& answers : table.answers)
-        QCOMPARE(int(answers.size()), 10);
+    for (const List& answers : table.answers) QCOMPARE(int(answers.size()), 10);
     for (const char* path : table.images) {
         const QString p = text(path);
         QVERIFY2(p.startsWith(QLatin1String(table.pathPrefix)), qPrintable(p));
@@ -378,8 +376,7 @@ void ContentFit::questions()
     QVERIFY2(question.size() >= 19 && question.size() <= 65, qPrintable(question));
     QVERIFY2(question.endsWith(QLatin1Char('?')), qPrintable(question));
     QVERIFY2(!question.contains(QLatin1Char('\n')), qPrintable(question));
-    if (fixedQuestions().contains(question))
-        return;
+    if (fixedQuestions().contains(question)) return;
     static const QFont font = labelFont("background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
     const int lines = wrappedHeight(font, kQuestionWidth, question) / QFontMetrics(font).lineSpacing();
     QVERIFY2(lines <= 2, qPrintable(QStringLiteral("%1 lines: %2").arg(lines).arg(question)));
@@ -414,15 +411,13 @@ void ContentFit::answers()
     } else {
         QVERIFY2(lines[0].endsWith(QLatin1Char(' ')), qPrintable(answer));
         QVERIFY2(!lines[1].startsWith(QLatin1Char(' ')), qPrintable(answer));
-        for (const QString& line : lines)
-            QVERIFY2(line.size() <= 35, qPrintable(answer));
+        for (const QString& line : lines) QVERIFY2(line.size() <= 35, qPrintable(answer));
     }
 
     static const QFontMetrics metrics{QFont(QStringLiteral("Arial"), 12)};
     for (const QString& line : lines) {
         const int width = metrics.horizontalAdvance(line);
-        QVERIFY2(width <= kAnswerLineWidth,
-                 qPrintable(QStringLiteral("%1 px wide: %2").arg(width).arg(line)));
+        QVERIFY2(width <= kAnswerLineWidth, qPrintable(QStringLiteral("%1 px wide: %2").arg(width).arg(line)));
     }
 }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a screen of twice the density (QT_SCALE_FACTOR=2, set below before the
 // application exists) pictures and icons come from the name@2x.png
 // renderings: twice the pixels, shown at the same logical size.
@@ -19,15 +22,9 @@ using testsupport::ConsoleCapture;
 
 namespace {
 
-QString two_x(const QString& file)
-{
-    return file.left(file.lastIndexOf('.')) + "@2x.png";
-}
+QString two_x(const QString& file) { return file.left(file.lastIndexOf('.')) + "@2x.png"; }
 
-QImage comparable(const QImage& image)
-{
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
+QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 }  // namespace
 
@@ -84,9 +81,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("menu") << "   Unter Motor" << "media/MenuIcons/engine_icon.png" << QSize(40, 40);
-        QTest::newRow("tab") << "Wind" << "media/OtherIcons/Sail/wind_icon_active.png" << QSize(25, 25);
-        QTest::newRow("arrow") << "button_forward" << "media/OtherIcons/forward_icon.png" << QSize(50, 50);
+        QTest::newRow("menu") << "   Unter Motor"
+                              << "media/MenuIcons/engine_icon.png" << QSize(40, 40);
+        QTest::newRow("tab") << "Wind"
+                             << "media/OtherIcons/Sail/wind_icon_active.png" << QSize(25, 25);
+        QTest::newRow("arrow") << "button_forward"
+                               << "media/OtherIcons/forward_icon.png" << QSize(50, 50);
     }
     void iconsDrawTheTwiceRenderings()
     {

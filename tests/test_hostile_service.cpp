@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile weather services, met through the weather panel as a user meets
 // them, with short time limits. Each ends in the panel's failure path (the
 // alert when the first fetch fails, Wismar again after a failed search) and
@@ -13,8 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <netinet/in.h>
 #include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -291,10 +294,10 @@ private slots:
         QTest::addColumn<bool>("plain");
         QTest::newRow("self-signed certificate") << HttpsService::Identity::Untrusted << QByteArray() << false;
         QTest::newRow("certificate of another host") << HttpsService::Identity::OtherHost << QByteArray() << false;
-        QTest::newRow("plain HTTP answer") << HttpsService::Identity::Localhost
-                                           << "HTTP/1.1 200 OK\r\nContent-Length: " +
-                                                  QByteArray::number(wismar().size()) + "\r\n\r\n" + wismar()
-                                           << true;
+        QTest::newRow("plain HTTP answer")
+            << HttpsService::Identity::Localhost
+            << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(wismar().size()) + "\r\n\r\n" + wismar()
+            << true;
         QTest::newRow("garbage") << HttpsService::Identity::Localhost << QByteArray(4096, '\x16') << true;
         QTest::newRow("closed at once") << HttpsService::Identity::Localhost << QByteArray() << true;
     }
@@ -328,7 +331,8 @@ private slots:
         const HttpResponse answer = HttpResponse::json(wismar());
         QTest::newRow("chunked") << framed(answer, HttpResponse::Framing::Chunked);
         QTest::newRow("without a length") << framed(answer, HttpResponse::Framing::CloseDelimited);
-        QTest::newRow("chunked in pieces of a byte") << framed(slow_response(wismar(), 1, 0), HttpResponse::Framing::Chunked);
+        QTest::newRow("chunked in pieces of a byte")
+            << framed(slow_response(wismar(), 1, 0), HttpResponse::Framing::Chunked);
         for (int status : {301, 302, 303, 307, 308}) {
             HttpResponse redirect = HttpResponse::json(wismar(), status);
             redirect.headers.append(qMakePair(QByteArray("Location"), QByteArray("/elsewhere?q=Rostock")));
@@ -361,13 +365,17 @@ private slots:
         QTest::newRow("underflow to zero") << QByteArray("\"temp\":") << QByteArray("1e-400") << "label_temperature"
                                            << " C°" << 0.0;
         QTest::newRow("largest double") << QByteArray("\"temp\":") << QByteArray("1.7976931348623157e308")
-                                        << "label_temperature" << " C°" << 1.7976931348623157e308;
+                                        << "label_temperature"
+                                        << " C°" << 1.7976931348623157e308;
         QTest::newRow("lowest double") << QByteArray("\"pressure\":") << QByteArray("-1.7976931348623157e308")
-                                       << "label_pressure" << " hPa" << -1.7976931348623157e308;
-        QTest::newRow("smallest positive double") << QByteArray("\"temp\":") << QByteArray("4.9406564584124654e-324")
-                                                  << "label_temperature" << " C°" << 4.9406564584124654e-324;
+                                       << "label_pressure"
+                                       << " hPa" << -1.7976931348623157e308;
+        QTest::newRow("smallest positive double")
+            << QByteArray("\"temp\":") << QByteArray("4.9406564584124654e-324") << "label_temperature"
+            << " C°" << 4.9406564584124654e-324;
         QTest::newRow("largest integer") << QByteArray("\"pressure\":") << QByteArray("18446744073709551615")
-                                         << "label_pressure" << " hPa" << 18446744073709551615.0;
+                                         << "label_pressure"
+                                         << " hPa" << 18446744073709551615.0;
         QTest::newRow("km/h of a huge speed") << QByteArray("\"speed\":") << QByteArray("1e300") << "label_wind_kmh"
                                               << " km/h" << 3.6e300;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile text in the town field: whatever is typed reaches the service as
 // the one encoded "q" value, the other parameters stay as they are built, and
 // the panel goes on working.
@@ -175,8 +178,8 @@ private slots:
         testsupport::click(testsupport::button_with_text(&window, "   Wetter"));
         auto* panel = qobject_cast<WeatherPart*>(window.current_panel());
         QVERIFY(panel);
-        const QStringList towns{longest_town(), control_characters(), QStringLiteral("⛵ 🌊"), QStringLiteral("%00"),
-                                QStringLiteral("&appid=x"), QStringLiteral("Bad\nDoberan")};
+        const QStringList towns{longest_town(),        control_characters(),       QStringLiteral("⛵ 🌊"),
+                                QStringLiteral("%00"), QStringLiteral("&appid=x"), QStringLiteral("Bad\nDoberan")};
         for (const QString& town : towns) {
             search(*panel, town);
             QCOMPARE(QByteArray::fromPercentEncoding(service.http.requests().last().query().value(2).second),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings and tip panels: their links reach the desktop once per click.
 #include "main_window.h"
 #include "test_support.h"
@@ -18,8 +21,7 @@ class UrlRecorder : public QObject {
 public:
     UrlRecorder()
     {
-        for (const char* scheme : {"https", "http", "mailto"})
-            QDesktopServices::setUrlHandler(scheme, this, "record");
+        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "record");
     }
     ~UrlRecorder() override
     {
@@ -41,13 +43,33 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("scheme");
-        QTest::newRow("bug report") << "   Einstellung" << "  Bug Report" << "Bug report Clicked!" << "mailto";
-        QTest::newRow("web") << "   Einstellung" << "  Brisola Webseite" << "Brisola Web Clicked!" << "https";
-        QTest::newRow("twitter") << "   Einstellung" << "  Brisola Twitter" << "Brisola Twitter Clicked!" << "https";
-        QTest::newRow("other apps") << "   Einstellung" << "  Other Apps" << "Other Apps Clicked!" << "https";
-        QTest::newRow("apple") << "   Einstellung" << "  Universelle Apple App" << "Apple Brisola Clicked!" << "https";
-        QTest::newRow("tip") << "   Trinkgeld" << "  Kaufe mir einen Tee \n  (Kaffee)" << "Donate Me Clicked!" << "https";
-        QTest::newRow("seenot") << "   Trinkgeld" << "  Spende direkt auf \n  Seenotretter" << "Donate Seenot Clicked!"
+        QTest::newRow("bug report") << "   Einstellung"
+                                    << "  Bug Report"
+                                    << "Bug report Clicked!"
+                                    << "mailto";
+        QTest::newRow("web") << "   Einstellung"
+                             << "  Brisola Webseite"
+                             << "Brisola Web Clicked!"
+                             << "https";
+        QTest::newRow("twitter") << "   Einstellung"
+                                 << "  Brisola Twitter"
+                                 << "Brisola Twitter Clicked!"
+                                 << "https";
+        QTest::newRow("other apps") << "   Einstellung"
+                                    << "  Other Apps"
+                                    << "Other Apps Clicked!"
+                                    << "https";
+        QTest::newRow("apple") << "   Einstellung"
+                               << "  Universelle Apple App"
+                               << "Apple Brisola Clicked!"
+                               << "https";
+        QTest::newRow("tip") << "   Trinkgeld"
+                             << "  Kaufe mir einen Tee \n  (Kaffee)"
+                             << "Donate Me Clicked!"
+                             << "https";
+        QTest::newRow("seenot") << "   Trinkgeld"
+                                << "  Spende direkt auf \n  Seenotretter"
+                                << "Donate Seenot Clicked!"
                                 << "https";
     }
     void linkButtonsWriteTheirLineAndHandOverTheirAddress()
@@ -110,9 +132,12 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("fill");
-        QTest::newRow("settings") << "   Einstellung" << "  Brisola Webseite" << QColor("#AF52DE");
-        QTest::newRow("tip") << "   Trinkgeld" << "  Kaufe mir einen Tee \n  (Kaffee)" << QColor("#BFA600");
-        QTest::newRow("seenot") << "   Trinkgeld" << "  Spende direkt auf \n  Seenotretter" << QColor("#30B0C7");
+        QTest::newRow("settings") << "   Einstellung"
+                                  << "  Brisola Webseite" << QColor("#AF52DE");
+        QTest::newRow("tip") << "   Trinkgeld"
+                             << "  Kaufe mir einen Tee \n  (Kaffee)" << QColor("#BFA600");
+        QTest::newRow("seenot") << "   Trinkgeld"
+                                << "  Spende direkt auf \n  Seenotretter" << QColor("#30B0C7");
     }
     void linkButtonFillsAreDrawn()
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as a user meets it: start-up, the menu, the panel switch.
 #include "main_window.h"
 #include "panel.h"
@@ -92,12 +95,18 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QColor>("frame");
-        QTest::newRow("sail") << "   Unter Segel" << "Button Sail Clicked!" << QColor("#EB3B5A");
-        QTest::newRow("engine") << "   Unter Motor" << "Button Engine Clicked!" << QColor("#EB3B5A");
-        QTest::newRow("quiz") << "   Quizze" << "Button Quizze Clicked!" << QColor("#FF9500");
-        QTest::newRow("weather") << "   Wetter" << "Button Weather Clicked!" << QColor("#34C759");
-        QTest::newRow("settings") << "   Einstellung" << "Button Settings Clicked!" << QColor("#AF52DE");
-        QTest::newRow("tip") << "   Trinkgeld" << "Button Donate Clicked!" << QColor("#30B0C7");
+        QTest::newRow("sail") << "   Unter Segel"
+                              << "Button Sail Clicked!" << QColor("#EB3B5A");
+        QTest::newRow("engine") << "   Unter Motor"
+                                << "Button Engine Clicked!" << QColor("#EB3B5A");
+        QTest::newRow("quiz") << "   Quizze"
+                              << "Button Quizze Clicked!" << QColor("#FF9500");
+        QTest::newRow("weather") << "   Wetter"
+                                 << "Button Weather Clicked!" << QColor("#34C759");
+        QTest::newRow("settings") << "   Einstellung"
+                                  << "Button Settings Clicked!" << QColor("#AF52DE");
+        QTest::newRow("tip") << "   Trinkgeld"
+                             << "Button Donate Clicked!" << QColor("#30B0C7");
     }
     void everyMenuClickBuildsAFreshPanel()
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every picture the program names in its sources is there after the build.
 #include "media.h"
 #include "test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a Linux desktop installs it: the tree that cmake --install
 // lays out, desktop entry and metainfo as their validators judge them, media
 // found through ../share/brisola, and the Debian package cpack makes.
@@ -96,7 +99,8 @@ private slots:
         for (const QString& path :
              {QStringLiteral("bin/brisola"), "share/applications/" + kId + ".desktop",
               "share/metainfo/" + kId + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + kId + ".svg",
-              QStringLiteral("share/brisola/media/icon.ico"), QStringLiteral("share/brisola/media/MenuIcons/sail_icon.png"),
+              QStringLiteral("share/brisola/media/icon.ico"),
+              QStringLiteral("share/brisola/media/MenuIcons/sail_icon.png"),
               QStringLiteral("share/brisola/media/MenuIcons/sail_icon@2x.png")})
             QTest::newRow(qPrintable(path)) << path;
     }
@@ -106,10 +110,7 @@ private slots:
         QVERIFY2(QFileInfo(installed(path)).isFile(), qPrintable(path));
     }
 
-    void programIsExecutable()
-    {
-        QVERIFY(QFileInfo(installed("bin/brisola")).isExecutable());
-    }
+    void programIsExecutable() { QVERIFY(QFileInfo(installed("bin/brisola")).isExecutable()); }
 
     void themeIconsHaveTheirSizes_data()
     {
@@ -161,8 +162,8 @@ private slots:
 
     void metainfoValidates()
     {
-        const Run check =
-            run("appstreamcli", {"validate", "--no-net", "--pedantic", installed("share/metainfo/" + kId + ".metainfo.xml")});
+        const Run check = run("appstreamcli", {"validate", "--no-net", "--pedantic",
+                                               installed("share/metainfo/" + kId + ".metainfo.xml")});
         QVERIFY2(check.exit_code == 0, qPrintable(check.output));
     }
 
@@ -175,8 +176,10 @@ private slots:
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement) continue;
             const QString name = xml.name().toString();
-            if (name == "release") seen.insert("release", xml.attributes().value("version").toString());
-            else if (name == "id" || name == "launchable" || name == "binary") seen.insert(name, xml.readElementText());
+            if (name == "release")
+                seen.insert("release", xml.attributes().value("version").toString());
+            else if (name == "id" || name == "launchable" || name == "binary")
+                seen.insert(name, xml.readElementText());
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(seen.value("id"), kId);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Switching panels leaves nothing behind: every released panel and viewer is
 // really gone and the window's tree keeps its size. scripts/leakcheck runs
 // this program under Valgrind, which shows that no memory is lost either.
@@ -33,15 +36,9 @@ constexpr const char* kTabs[][5] = {
     {"Quiz Zwei", "Quiz Drei", "Quiz Vier", "Quiz Eins", nullptr},
 };
 
-void flush_deferred_deletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flush_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-qsizetype tree_size(const QObject& root)
-{
-    return root.findChildren<QObject*>().size();
-}
+qsizetype tree_size(const QObject& root) { return root.findChildren<QObject*>().size(); }
 
 }  // namespace
 

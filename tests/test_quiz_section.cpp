@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four quizzes as a learner takes them, click by click.
 #include "main_window.h"
 #include "media.h"
@@ -20,27 +23,20 @@ constexpr const char* kWords[] = {"Leichte", "Schwere", "Extreme", "Extra"};
 // The correct letter of each question, as a learner who knows them clicks.
 constexpr const char* kCorrectPass[] = {"AAACCCCBBB", "BAACBCAABA", "BAACCABABA", "AAACCCCBBB"};
 
-QImage image_of(const QPixmap& pixmap)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // The button of a letter by its place: A upper left, B upper right, C lower left.
 QPushButton* answer_button(QWidget* window, QChar letter)
 {
-    const char* name = letter == 'A' ? "button_answer_one" : letter == 'B' ? "button_answer_two" : "button_answer_three";
+    const char* name = letter == 'A'   ? "button_answer_one"
+                       : letter == 'B' ? "button_answer_two"
+                                       : "button_answer_three";
     return window->findChild<QPushButton*>(name);
 }
 
-QChar wrong_letter(QChar correct)
-{
-    return correct == 'A' ? 'B' : 'A';
-}
+QChar wrong_letter(QChar correct) { return correct == 'A' ? 'B' : 'A'; }
 
-QString text_of(QWidget* window, const char* name)
-{
-    return window->findChild<QLabel*>(name)->text();
-}
+QString text_of(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
 
 // A window showing quiz `quiz` from its first question.
 struct QuizWindow {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sail section as a learner pages through it.
 #include "card_viewer.h"
 #include "main_window.h"
@@ -23,17 +26,12 @@ struct SailTab {
 };
 
 constexpr SailTab kTabs[] = {
-    {"Wind", "media/OtherIcons/Sail/wind_icon"},
-    {"Manöver", "media/OtherIcons/Sail/man_icon"},
-    {"Regeln", "media/OtherIcons/Sail/rules_icon"},
-    {"Lichter", "media/OtherIcons/Sail/lightt_icon"},
+    {"Wind", "media/OtherIcons/Sail/wind_icon"},    {"Manöver", "media/OtherIcons/Sail/man_icon"},
+    {"Regeln", "media/OtherIcons/Sail/rules_icon"}, {"Lichter", "media/OtherIcons/Sail/lightt_icon"},
     {"Gebote", "media/OtherIcons/Sail/rule_icon"},
 };
 
-QImage image_of(const QPixmap& pixmap)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-}
+QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // The window's current viewer shows card n of the topic, all from one position,
 // with the arrows by their rule.
@@ -90,8 +88,9 @@ private slots:
         QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 1 bis 6"));
         verify_active_tab(&window, 1);
         for (int i = 0; i < 3; ++i) click(window.findChild<QPushButton*>("button_forward"));
-        QCOMPARE(console.lines(), (QStringList{"Button Sail Clicked!", "Button Manoever Clicked!", "Button Forward Clicked!",
-                                               "Button Forward Clicked!", "Button Forward Clicked!"}));
+        QCOMPARE(console.lines(),
+                 (QStringList{"Button Sail Clicked!", "Button Manoever Clicked!", "Button Forward Clicked!",
+                              "Button Forward Clicked!", "Button Forward Clicked!"}));
         verify_card(&window, sail::topics[1], 3);
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weather service's API key is a secret: a whole session of the program,
 // run as a process of its own with a known key, never writes it to standard
 // output or standard error, whatever the service does. The session is this
@@ -150,8 +153,8 @@ int run_session(int argc, char* argv[])
         }
     }
     press("   Einstellung");
-    for (const char* link : {"  Bug Report", "  Brisola Webseite", "  Brisola Twitter", "  Other Apps",
-                             "  Universelle Apple App"})
+    for (const char* link :
+         {"  Bug Report", "  Brisola Webseite", "  Brisola Twitter", "  Other Apps", "  Universelle Apple App"})
         press(QString::fromUtf8(link));
     press("   Trinkgeld");
     press("  Kaufe mir einen Tee \n  (Kaffee)");
@@ -169,8 +172,7 @@ struct Output {
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
 };
 
-Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-           int runMs = -1)
+Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, int runMs = -1)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -212,8 +214,8 @@ private slots:
         QFETCH(bool, keyInFile);
         std::unique_ptr<HttpsService> http;
         if (service != "none")
-            http = std::make_unique<HttpsService>(answer, service == "untrusted" ? HttpsService::Identity::Untrusted
-                                                                                 : HttpsService::Identity::Localhost);
+            http = std::make_unique<HttpsService>(
+                answer, service == "untrusted" ? HttpsService::Identity::Untrusted : HttpsService::Identity::Localhost);
         QProcessEnvironment environment = session_environment(keyInFile);
         environment.insert("BRISOLA_WEATHER_ORIGIN", http ? http->origin() : QStringLiteral("https://127.0.0.1:1"));
 

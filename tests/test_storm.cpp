@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A click storm over the real window: a seeded random walk of clicks on every
 // visible, enabled button and on arbitrary points, the weather served by a
 // local HTTPS service whose answers now and then fail fast (connection
@@ -198,8 +201,10 @@ private:
                 }
                 for (ssize_t sent = 0; sent < got && !broken;) {
                     const ssize_t k = send(ends[1 - side], buffer + sent, std::size_t(got - sent), MSG_NOSIGNAL);
-                    if (k <= 0) broken = true;
-                    else sent += k;
+                    if (k <= 0)
+                        broken = true;
+                    else
+                        sent += k;
                 }
             }
             if (broken) break;
@@ -329,9 +334,12 @@ const QHash<QString, QString>& click_lines()
 // The buttons that hand an address to the desktop.
 const QSet<QString>& link_labels()
 {
-    static const QSet<QString> labels{"  Bug Report",       "  Brisola Webseite",
-                                      "  Brisola Twitter",  "  Other Apps",
-                                      "  Universelle Apple App", "  Kaufe mir einen Tee \n  (Kaffee)",
+    static const QSet<QString> labels{"  Bug Report",
+                                      "  Brisola Webseite",
+                                      "  Brisola Twitter",
+                                      "  Other Apps",
+                                      "  Universelle Apple App",
+                                      "  Kaufe mir einen Tee \n  (Kaffee)",
                                       "  Spende direkt auf \n  Seenotretter"};
     return labels;
 }
@@ -356,7 +364,8 @@ QString take_fetch_lines(QStringList& lines, const Outcome& outcome)
     const QByteArray& body = outcome.kind == Outcome::Answer ? outcome.town->body : not_found_body();
     if (lines.isEmpty() || !is_answer(lines.takeFirst(), body)) return QStringLiteral("the answer line is missing");
     if (outcome.kind == Outcome::NotFound) return {};
-    if (lines.isEmpty() || lines.takeFirst() != outcome.town->code) return QStringLiteral("the condition line is wrong");
+    if (lines.isEmpty() || lines.takeFirst() != outcome.town->code)
+        return QStringLiteral("the condition line is wrong");
     if (lines.isEmpty() || !is_date_time(lines.takeFirst())) return QStringLiteral("the sunrise line is wrong");
     return {};
 }
@@ -390,9 +399,9 @@ struct WeatherModel {
 const Topic* topic_of(const CardViewer* viewer)
 {
     static const QHash<QString, const Topic*> topics{
-        {"SailOne", &sail::topics[0]},     {"SailTwo", &sail::topics[1]},     {"SailThree", &sail::topics[2]},
-        {"SailFour", &sail::topics[3]},    {"SailFive", &sail::topics[4]},    {"EngineOne", &engine::topics[0]},
-        {"EngineTwo", &engine::topics[1]}, {"EngineThree", &engine::topics[2]}, {"EngineFour", &engine::topics[3]},
+        {"SailOne", &sail::topics[0]},      {"SailTwo", &sail::topics[1]},       {"SailThree", &sail::topics[2]},
+        {"SailFour", &sail::topics[3]},     {"SailFive", &sail::topics[4]},      {"EngineOne", &engine::topics[0]},
+        {"EngineTwo", &engine::topics[1]},  {"EngineThree", &engine::topics[2]}, {"EngineFour", &engine::topics[3]},
         {"EngineFive", &engine::topics[4]},
     };
     return topics.value(QString::fromLatin1(viewer->metaObject()->className()));
@@ -421,10 +430,7 @@ QRect clickable(const QAbstractButton* button)
     return button->style()->subElementRect(QStyle::SE_PushButtonBevel, &option, button);
 }
 
-void flush_deferred_deletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void flush_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 quint64 seed_from_environment()
 {
@@ -531,8 +537,8 @@ void TestStorm::clickStorm()
 {
     const quint64 seed = seed_from_environment();
     const int clicks = clicks_from_environment();
-    qInfo("storm: %d clicks, seed %llu (replay: BRISOLA_STORM_SEED=%llu)", clicks, static_cast<unsigned long long>(seed),
-          static_cast<unsigned long long>(seed));
+    qInfo("storm: %d clicks, seed %llu (replay: BRISOLA_STORM_SEED=%llu)", clicks,
+          static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     std::mt19937_64 random(seed);
 
     ConsoleCapture console;
@@ -551,18 +557,21 @@ void TestStorm::clickStorm()
     for (int k = 0; k < clicks; ++k) {
         const QString broken = step(window, random);
         if (!broken.isEmpty())
-            QFAIL(qPrintable(QStringLiteral("click %1 of the storm with seed %2: %3").arg(k + 1).arg(seed).arg(broken)));
+            QFAIL(
+                qPrintable(QStringLiteral("click %1 of the storm with seed %2: %3").arg(k + 1).arg(seed).arg(broken)));
     }
     console_ = nullptr;
     urls_ = nullptr;
 
     QStringList seen;
-    for (auto it = hits_.cbegin(); it != hits_.cend(); ++it) seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    for (auto it = hits_.cbegin(); it != hits_.cend(); ++it)
+        seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     seen.sort();
-    qInfo("storm: %d clicks survived; %d quizzes finished, %d restarted, %d last cards reached; %lld requests served, "
-          "%d fetches failed (%d refused), %d weather panels with the alert",
-          clicks, quizzesFinished_, restarts_, lastCards_, static_cast<long long>(service_->requests().size()),
-          failedFetches_, refusedFetches_, alerts_);
+    qInfo(
+        "storm: %d clicks survived; %d quizzes finished, %d restarted, %d last cards reached; %lld requests served, "
+        "%d fetches failed (%d refused), %d weather panels with the alert",
+        clicks, quizzesFinished_, restarts_, lastCards_, static_cast<long long>(service_->requests().size()),
+        failedFetches_, refusedFetches_, alerts_);
     qInfo("storm: clicks by target: %s", qPrintable(seen.join(", ")));
     // A storm of this size reaches every kind of panel it is meant to shake.
     if (clicks >= 1000)
@@ -576,7 +585,10 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
 
     // The weather for this click.
     const int w = int(random() % 100);
-    clickWeather_ = w < 70 ? Weather::Answers : w < 80 ? Weather::NotFound : w < 90 ? Weather::NotFoundOnce : Weather::Refused;
+    clickWeather_ = w < 70   ? Weather::Answers
+                    : w < 80 ? Weather::NotFound
+                    : w < 90 ? Weather::NotFoundOnce
+                             : Weather::Refused;
     weather_.store(int(clickWeather_));
     onceUsed_.store(false);
     modelOnceUsed_ = false;
@@ -584,7 +596,8 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
 
     // Now and then a town in the field, as a user would type it.
     if (auto* field = child<QLineEdit>(panel_, "textbox"); field && field->isVisible() && chance(10)) {
-        static const QStringList typed{"Lübeck", "Bad Doberan", "Wismar", "Nirgendwo", "", "A&appid=x", "Bad%20Doberan"};
+        static const QStringList typed{"Lübeck", "Bad Doberan", "Wismar",       "Nirgendwo",
+                                       "",       "A&appid=x",   "Bad%20Doberan"};
         field->setText(typed[int(random() % typed.size())]);
         weather_model_.field = field->text();
     }
@@ -613,7 +626,7 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
     QWidget* hit = window.childAt(point);
     auto* hitButton = qobject_cast<QAbstractButton*>(hit);
     if (hitButton && !clickable(hitButton).contains(hitButton->mapFrom(&window, point))) hitButton = nullptr;
-    const QString hitName = !hit                          ? QStringLiteral("window")
+    const QString hitName = !hit                           ? QStringLiteral("window")
                             : !hit->objectName().isEmpty() ? hit->objectName()
                             : hitButton                    ? hitButton->text().simplified()
                                                            : QString::fromLatin1(hit->metaObject()->className());
@@ -636,24 +649,28 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
         if (lines.value(0) != "Button Back Clicked!") return "no back line" + where;
         lines.removeFirst();
     } else if (!clickLine.isEmpty()) {
-        if (lines.value(0) != clickLine) return QStringLiteral("the first line is \"%1\", not \"%2\"").arg(lines.value(0), clickLine) + where;
+        if (lines.value(0) != clickLine)
+            return QStringLiteral("the first line is \"%1\", not \"%2\"").arg(lines.value(0), clickLine) + where;
         lines.removeFirst();
     }
     const bool linkClick = hitButton && link_labels().contains(hitButton->text());
-    if (urls_->count - urlsBefore != (linkClick ? 1 : 0)) return "addresses handed over: " + QString::number(urls_->count - urlsBefore) + where;
+    if (urls_->count - urlsBefore != (linkClick ? 1 : 0))
+        return "addresses handed over: " + QString::number(urls_->count - urlsBefore) + where;
 
     // A menu click builds a fresh panel and releases the one before.
     const bool menuClick = hitButton && hit->parentWidget() == &window;
     if (!hitButton) hit = nullptr;  // what a click beside every button hits changes nothing
     QString broken = check_window(window);
     if (broken.isEmpty() && menuClick && panelBefore) broken = QStringLiteral("the panel before was not released");
-    if (broken.isEmpty() && !menuClick && panelBefore != panel_) broken = QStringLiteral("the panel changed without a menu click");
+    if (broken.isEmpty() && !menuClick && panelBefore != panel_)
+        broken = QStringLiteral("the panel changed without a menu click");
     QWidget* panel = panel_;
     const bool searchClick = hitButton && hit->objectName() == "button_city";
     if (broken.isEmpty()) broken = check_viewer(panel, menuClick ? nullptr : hit);
     if (broken.isEmpty()) broken = check_runner(panel, menuClick ? nullptr : hit, lines);
     if (broken.isEmpty()) broken = check_weather(panel, menuClick, searchClick, lines);
-    if (broken.isEmpty() && !lines.isEmpty()) broken = QStringLiteral("lines of no one's: \"%1\"").arg(lines.join("\", \""));
+    if (broken.isEmpty() && !lines.isEmpty())
+        broken = QStringLiteral("lines of no one's: \"%1\"").arg(lines.join("\", \""));
     return broken.isEmpty() ? broken : broken + where;
 }
 
@@ -664,9 +681,12 @@ QString TestStorm::check_window(MainWindow& window)
     if (panels.size() != 1) return QStringLiteral("%1 panels in the window").arg(panels.size());
     Panel* panel = panels.first();
     if (panel != window.current_panel()) return QStringLiteral("the panel shown is not the window's current one");
-    if (!panel->isVisible() || panel->geometry() != kContentArea) return QStringLiteral("the panel is hidden or out of place");
+    if (!panel->isVisible() || panel->geometry() != kContentArea)
+        return QStringLiteral("the panel is hidden or out of place");
     if (window.children().size() != directChildren_)
-        return QStringLiteral("%1 children of the window, %2 at the start").arg(window.children().size()).arg(directChildren_);
+        return QStringLiteral("%1 children of the window, %2 at the start")
+            .arg(window.children().size())
+            .arg(directChildren_);
 
     QString shape = QString::fromLatin1(panel->metaObject()->className());
     for (const char* name : {"label_alert", "textbox"})
@@ -704,7 +724,8 @@ QString TestStorm::check_viewer(QWidget* panel, QWidget* hit)
     if (n < 1 || n > last) return QStringLiteral("the model left the topic: card %1 of %2").arg(n).arg(last);
     const QString counter = QStringLiteral("Von %1 bis %2").arg(n).arg(last);
     if (child<QLabel>(viewer, "label_info")->text() != counter)
-        return QStringLiteral("the counter reads \"%1\", not \"%2\"").arg(child<QLabel>(viewer, "label_info")->text(), counter);
+        return QStringLiteral("the counter reads \"%1\", not \"%2\"")
+            .arg(child<QLabel>(viewer, "label_info")->text(), counter);
     if (child<QLabel>(viewer, "label_headline")->text() != QString::fromUtf8(topic.titles[n - 1]) ||
         child<QLabel>(viewer, "label_text")->text() != QString::fromUtf8(topic.descriptions[n - 1]))
         return QStringLiteral("card %1 shows another card's texts").arg(n);
@@ -723,7 +744,8 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
     if (panel->findChildren<QuizRunner*>().size() != 1) return QStringLiteral("more than one quiz runner");
     auto* answers = child<QLabel>(runner, "label_answers");
     auto* question = child<QLabel>(runner, "label_question");
-    QPushButton* letters[] = {child<QPushButton>(runner, "button_answer_one"), child<QPushButton>(runner, "button_answer_two"),
+    QPushButton* letters[] = {child<QPushButton>(runner, "button_answer_one"),
+                              child<QPushButton>(runner, "button_answer_two"),
                               child<QPushButton>(runner, "button_answer_three")};
     auto* check = child<QPushButton>(runner, "quiz_check_button");
     RunnerModel& m = runner_;
@@ -743,35 +765,36 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
             }
         } else if (hit == check) {
             switch (m.state) {
-            case RunnerModel::Question: return QStringLiteral("the check button took a click out of turn");
-            case RunnerModel::Answered:
-                if (lines.value(0) != QString::number(m.index + 1)) return QStringLiteral("no question index line");
-                lines.removeFirst();
-                if (m.index == 9) {
-                    m.state = RunnerModel::Finished;
-                    ++quizzesFinished_;
-                } else {
-                    ++m.index;
+                case RunnerModel::Question: return QStringLiteral("the check button took a click out of turn");
+                case RunnerModel::Answered:
+                    if (lines.value(0) != QString::number(m.index + 1)) return QStringLiteral("no question index line");
+                    lines.removeFirst();
+                    if (m.index == 9) {
+                        m.state = RunnerModel::Finished;
+                        ++quizzesFinished_;
+                    } else {
+                        ++m.index;
+                        m.state = RunnerModel::Question;
+                    }
+                    break;
+                case RunnerModel::Finished:
+                    m.state = RunnerModel::RestartScreen;
+                    m.count = 0;
+                    m.restarted = true;
+                    ++restarts_;
+                    break;
+                case RunnerModel::RestartScreen:
+                    if (lines.value(0) != "0") return QStringLiteral("no index line 0 after the restart");
+                    lines.removeFirst();
                     m.state = RunnerModel::Question;
-                }
-                break;
-            case RunnerModel::Finished:
-                m.state = RunnerModel::RestartScreen;
-                m.count = 0;
-                m.restarted = true;
-                ++restarts_;
-                break;
-            case RunnerModel::RestartScreen:
-                if (lines.value(0) != "0") return QStringLiteral("no index line 0 after the restart");
-                lines.removeFirst();
-                m.state = RunnerModel::Question;
-                m.index = 0;
-                break;
+                    m.index = 0;
+                    break;
             }
         }
     }
 
-    const QString score = QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QLatin1String(kDifficulty[m.quiz])).arg(m.count);
+    const QString score =
+        QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QLatin1String(kDifficulty[m.quiz])).arg(m.count);
     if (m.count > 10 || answers->text() != score)
         return QStringLiteral("the score line reads \"%1\", not \"%2\"").arg(answers->text(), score);
     const bool asking = m.state == RunnerModel::Question;
@@ -785,8 +808,9 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                                                                       : QStringLiteral("  Weiter ...");
     if (!asking && check->text() != checkText)
         return QStringLiteral("the check button reads \"%1\", not \"%2\"").arg(check->text(), checkText);
-    const QString shown = m.state == RunnerModel::RestartScreen ? QStringLiteral("WIEDERHOLE DEIN WISSEN!")
-                                                                : QString::fromUtf8(quiz.questions[std::size_t(m.index)]);
+    const QString shown = m.state == RunnerModel::RestartScreen
+                              ? QStringLiteral("WIEDERHOLE DEIN WISSEN!")
+                              : QString::fromUtf8(quiz.questions[std::size_t(m.index)]);
     if (question->text() != shown) return QStringLiteral("the runner shows another question than %1").arg(m.index + 1);
     if (asking && letters[0]->text() != QString::fromUtf8(quiz.answersA[std::size_t(m.index)]))
         return QStringLiteral("answer A is not that of question %1").arg(m.index + 1);
@@ -833,7 +857,8 @@ QString TestStorm::check_weather(QWidget* panel, bool menuClick, bool searchClic
     }
     if (alert || !field || !child<QPushButton>(weather, "button_city")->isVisible())
         return QStringLiteral("the weather panel lost its field or its button");
-    if (field->text() != m.field) return QStringLiteral("the town field reads \"%1\", not \"%2\"").arg(field->text(), m.field);
+    if (field->text() != m.field)
+        return QStringLiteral("the town field reads \"%1\", not \"%2\"").arg(field->text(), m.field);
     const QString shown = child<QLabel>(weather, "label_city_name")->text();
     if (shown != m.shownTown) return QStringLiteral("the panel shows \"%1\", not \"%2\"").arg(shown, m.shownTown);
     return {};

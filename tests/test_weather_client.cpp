@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weather client against a local HTTPS service, and the decoding of
 // answers without any network.
 #include "https_service.h"
@@ -8,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
@@ -40,10 +43,7 @@ json wismar()
         "timezone": 7200, "id": 2812482, "name": "Wismar", "cod": 200})");
 }
 
-QByteArray body(const json& answer)
-{
-    return QByteArray::fromStdString(answer.dump());
-}
+QByteArray body(const json& answer) { return QByteArray::fromStdString(answer.dump()); }
 
 WeatherSettings settings_for(const HttpsService& service)
 {
@@ -112,15 +112,14 @@ private:
 // The answer with one member replaced; a null pointer path removes it.
 json with(json answer, const json::json_pointer& where, std::optional<json> value)
 {
-    if (value) answer[where] = *value;
-    else answer[where.parent_pointer()].erase(where.back());
+    if (value)
+        answer[where] = *value;
+    else
+        answer[where.parent_pointer()].erase(where.back());
     return answer;
 }
 
-QByteArray nested_arrays(int levels)
-{
-    return QByteArray(levels, '[') + QByteArray(levels, ']');
-}
+QByteArray nested_arrays(int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); }
 
 }  // namespace
 
@@ -185,8 +184,8 @@ private slots:
         QFETCH(QString, dateTime);
         if (qEnvironmentVariable("TZ") != zone) QSKIP("another zone");
         ConsoleCapture console;
-        const json answer = with(with(wismar(), "/sys/sunrise"_json_pointer, unixTime), "/sys/sunset"_json_pointer,
-                                 unixTime);
+        const json answer =
+            with(with(wismar(), "/sys/sunrise"_json_pointer, unixTime), "/sys/sunset"_json_pointer, unixTime);
         const std::optional<WeatherReport> report = decode_weather(answer.dump());
         QVERIFY(report);
         QCOMPARE(console.lines().value(2), dateTime);
@@ -202,7 +201,8 @@ private slots:
         QTest::newRow("plain") << "Wismar" << QByteArray("Wismar");
         QTest::newRow("blank") << "Bad Doberan" << QByteArray("Bad%20Doberan");
         QTest::newRow("umlaut") << "Lübeck" << QByteArray("L%C3%BCbeck");
-        QTest::newRow("ampersand and equals") << "x&units=imperial&appid=1" << QByteArray("x%26units%3Dimperial%26appid%3D1");
+        QTest::newRow("ampersand and equals")
+            << "x&units=imperial&appid=1" << QByteArray("x%26units%3Dimperial%26appid%3D1");
         QTest::newRow("number sign, comma, plus") << "Rostock,de+#1" << QByteArray("Rostock%2Cde%2B%231");
         QTest::newRow("untrimmed") << " Wismar " << QByteArray("%20Wismar%20");
         QTest::newRow("empty") << "" << QByteArray("");
@@ -328,7 +328,8 @@ private slots:
         ConsoleCapture console;
         QVERIFY(!decode_weather(answer.toStdString()));
         QCOMPARE(console.lines().size(), linesPrinted);
-        if (linesPrinted > 0) QVERIFY(json::parse(console.lines()[0].toStdString()) == json::parse(answer.toStdString()));
+        if (linesPrinted > 0)
+            QVERIFY(json::parse(console.lines()[0].toStdString()) == json::parse(answer.toStdString()));
     }
 
     // Printing an answer recurses once per level: deeper than 64 is refused
@@ -343,7 +344,8 @@ private slots:
         QTest::newRow("64 levels") << full + ",\"deep\":" + nested_arrays(63) + "}" << true;
         QTest::newRow("65 levels") << full + ",\"deep\":" + nested_arrays(64) + "}" << false;
         QTest::newRow("65 levels of objects")
-            << full + ",\"deep\":" + QByteArray("{\"a\":").repeated(64) + "1" + QByteArray("}").repeated(64) + "}" << false;
+            << full + ",\"deep\":" + QByteArray("{\"a\":").repeated(64) + "1" + QByteArray("}").repeated(64) + "}"
+            << false;
         QTest::newRow("a million levels") << nested_arrays(1000000) << false;
         QTest::newRow("a million open brackets") << QByteArray(1000000, '[') << false;
     }
@@ -366,8 +368,9 @@ private slots:
         QTest::newRow("not JSON") << HttpResponse::json("<html>Service Unavailable</html>", 503) << 0;
         QTest::newRow("wrong kind") << HttpResponse::json(body(with(wismar(), "/main"_json_pointer, json::array())))
                                     << 1;
-        QTest::newRow("empty weather")
-            << HttpResponse::json(body(with(wismar(), "/weather"_json_pointer, json::array()))) << 1;
+        QTest::newRow("empty weather") << HttpResponse::json(
+                                              body(with(wismar(), "/weather"_json_pointer, json::array())))
+                                       << 1;
         HttpResponse redirect = HttpResponse::json("", 302);
         redirect.headers.append(qMakePair(QByteArray("Location"), QByteArray("/data/2.5/weather?q=Wismar")));
         QTest::newRow("redirect, not followed") << redirect << 0;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weather panel as a user meets it, against a local HTTPS service.
 #include "https_service.h"
 #include "main_window.h"
@@ -71,10 +74,14 @@ public:
         : http([this](const HttpRequest& request) {
               const QByteArray q = request.query().value(2).second;
               json answer_;
-              if (q == "Wismar" && !wismarFails) answer_ = answer(kWismar, day);
-              else if (q == "l%C3%BCbeck" || q == "L%C3%BCbeck") answer_ = answer(kLuebeck, day);
-              else if (q == "Markup") answer_ = answer(kMarkup, day);
-              else return HttpResponse::json(kNotFound, 404);
+              if (q == "Wismar" && !wismarFails)
+                  answer_ = answer(kWismar, day);
+              else if (q == "l%C3%BCbeck" || q == "L%C3%BCbeck")
+                  answer_ = answer(kLuebeck, day);
+              else if (q == "Markup")
+                  answer_ = answer(kMarkup, day);
+              else
+                  return HttpResponse::json(kNotFound, 404);
               QMutexLocker lock(&mutex);
               last_ = answer_;
               return HttpResponse::json(QByteArray::fromStdString(answer_.dump()));
@@ -138,8 +145,8 @@ bool shows_picture(QLabel* label, const char* mediaPath)
 QStringList values(QWidget* panel)
 {
     QStringList shown;
-    for (const char* name : {"label_city_name", "label_temperature", "label_pressure", "label_wind_ms", "label_wind_kmh",
-                             "label_wind_degree", "label_sunrise", "label_sunset"})
+    for (const char* name : {"label_city_name", "label_temperature", "label_pressure", "label_wind_ms",
+                             "label_wind_kmh", "label_wind_degree", "label_sunrise", "label_sunset"})
         shown << text_of(panel, name);
     return shown;
 }
@@ -177,8 +184,10 @@ void search(WeatherPart& panel, const QString& town)
     QTest::keyClick(field, Qt::Key_Delete);
     // keyClicks only knows ASCII; other letters arrive as the text of a key.
     for (const QChar letter : town) {
-        if (letter.unicode() < 0x80) QTest::keyClick(field, char(letter.unicode()));
-        else QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        if (letter.unicode() < 0x80)
+            QTest::keyClick(field, char(letter.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     }
     QCOMPARE(field->text(), town);
     click(child<QPushButton>(&panel, "button_city"));
@@ -214,8 +223,9 @@ private slots:
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         const auto label_style = [](int points, const char* weight) {
-            return QStringLiteral("background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
-                                  "font-size: %1pt; font-weight: %2;")
+            return QStringLiteral(
+                       "background-color: rgba(255, 255, 255, 0); text-align: left;color: #fff; "
+                       "font-size: %1pt; font-weight: %2;")
                 .arg(points)
                 .arg(weight);
         };
@@ -241,11 +251,15 @@ private slots:
             {"label_sunrise", "QLabel", {180, 420, 140, 50}, label_style(22, "semibold"), nullptr},
             {"", "QLabel", {360, 420, 60, 60}, "", "media/Wetter/sunset.fill.png"},
             {"label_sunset", "QLabel", {420, 420, 140, 50}, label_style(22, "semibold"), nullptr},
-            {"textbox", "QLineEdit", {200, 30, 200, 50},
+            {"textbox",
+             "QLineEdit",
+             {200, 30, 200, 50},
              "background-color: #fff; text-align: center; padding: 2px;color: #34C759; font-size: 18pt; "
              "font-weight: semibold;",
              nullptr},
-            {"button_city", "QPushButton", {410, 35, 135, 40},
+            {"button_city",
+             "QPushButton",
+             {410, 35, 135, 40},
              "QPushButton { background-color: #7ED321; text-align: center; padding: 2px; color: #fff; font-size: "
              "18pt; font-weight: semibold; } QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }",
              nullptr},

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The weather rules on their own: number texts, icons, wind words, day and
 // night, and the request address.
 #include <QTest>
@@ -13,18 +16,9 @@ Q_DECLARE_METATYPE(LocalDateTime)
 
 namespace {
 
-Number integer(std::int64_t v)
-{
-    return Number{v};
-}
-Number unsigned_integer(std::uint64_t v)
-{
-    return Number{v};
-}
-Number real(double v)
-{
-    return Number{v};
-}
+Number integer(std::int64_t v) { return Number{v}; }
+Number unsigned_integer(std::uint64_t v) { return Number{v}; }
+Number real(double v) { return Number{v}; }
 
 LocalDateTime at(int hour, int minute, int second, std::int64_t nanosecond = 0, int day = 15)
 {
@@ -45,7 +39,8 @@ private slots:
         QTest::newRow("pressure") << integer(1015) << "1015";
         QTest::newRow("zero") << integer(0) << "0";
         QTest::newRow("largest unsigned") << unsigned_integer(18446744073709551615u) << "18446744073709551615";
-        QTest::newRow("smallest integer") << integer(std::numeric_limits<std::int64_t>::min()) << "-9223372036854775808";
+        QTest::newRow("smallest integer")
+            << integer(std::numeric_limits<std::int64_t>::min()) << "-9223372036854775808";
         QTest::newRow("whole double") << real(7.0) << "7.0";
         QTest::newRow("whole pressure double") << real(1015.0) << "1015.0";
         QTest::newRow("negative fraction") << real(-0.5) << "-0.5";
@@ -214,16 +209,26 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("encoded");
-        QTest::newRow("plain") << "Wismar" << "Wismar";
-        QTest::newRow("blank") << "Bad Doberan" << "Bad%20Doberan";
-        QTest::newRow("umlaut") << "Lübeck" << "L%C3%BCbeck";
-        QTest::newRow("unreserved kept") << "a-Z.0_9~" << "a-Z.0_9~";
-        QTest::newRow("query separators") << "a&appid=b" << "a%26appid%3Db";
-        QTest::newRow("number sign comma plus") << "#,+" << "%23%2C%2B";
-        QTest::newRow("slash question percent") << "/?%" << "%2F%3F%25";
-        QTest::newRow("blanks kept at the ends") << " Wismar " << "%20Wismar%20";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("four-byte character") << "\U0001F6A4" << "%F0%9F%9A%A4";
+        QTest::newRow("plain") << "Wismar"
+                               << "Wismar";
+        QTest::newRow("blank") << "Bad Doberan"
+                               << "Bad%20Doberan";
+        QTest::newRow("umlaut") << "Lübeck"
+                                << "L%C3%BCbeck";
+        QTest::newRow("unreserved kept") << "a-Z.0_9~"
+                                         << "a-Z.0_9~";
+        QTest::newRow("query separators") << "a&appid=b"
+                                          << "a%26appid%3Db";
+        QTest::newRow("number sign comma plus") << "#,+"
+                                                << "%23%2C%2B";
+        QTest::newRow("slash question percent") << "/?%"
+                                                << "%2F%3F%25";
+        QTest::newRow("blanks kept at the ends") << " Wismar "
+                                                 << "%20Wismar%20";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("four-byte character") << "\U0001F6A4"
+                                             << "%F0%9F%9A%A4";
     }
     void percentEncoding()
     {
@@ -242,18 +247,30 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("url");  // empty when refused
         const QString rest = "/data/2.5/weather?appid=k%20y&units=metric&q=Bad%20Doberan";
-        QTest::newRow("service") << "https://api.openweathermap.org" << "https://api.openweathermap.org" + rest;
-        QTest::newRow("port") << "https://127.0.0.1:8443" << "https://127.0.0.1:8443" + rest;
-        QTest::newRow("trailing slash") << "https://127.0.0.1:8443/" << "https://127.0.0.1:8443" + rest;
-        QTest::newRow("scheme in capitals") << "HTTPS://example.org" << "https://example.org" + rest;
-        QTest::newRow("http") << "http://127.0.0.1:8443" << "";
-        QTest::newRow("no scheme") << "api.openweathermap.org" << "";
-        QTest::newRow("other scheme") << "ftp://example.org" << "";
-        QTest::newRow("no host") << "https://" << "";
-        QTest::newRow("a path") << "https://example.org/other" << "";
-        QTest::newRow("user info") << "https://user@example.org" << "";
-        QTest::newRow("a query") << "https://example.org?x=1" << "";
-        QTest::newRow("a blank") << "https://exa mple.org" << "";
+        QTest::newRow("service") << "https://api.openweathermap.org"
+                                 << "https://api.openweathermap.org" + rest;
+        QTest::newRow("port") << "https://127.0.0.1:8443"
+                              << "https://127.0.0.1:8443" + rest;
+        QTest::newRow("trailing slash") << "https://127.0.0.1:8443/"
+                                        << "https://127.0.0.1:8443" + rest;
+        QTest::newRow("scheme in capitals") << "HTTPS://example.org"
+                                            << "https://example.org" + rest;
+        QTest::newRow("http") << "http://127.0.0.1:8443"
+                              << "";
+        QTest::newRow("no scheme") << "api.openweathermap.org"
+                                   << "";
+        QTest::newRow("other scheme") << "ftp://example.org"
+                                      << "";
+        QTest::newRow("no host") << "https://"
+                                 << "";
+        QTest::newRow("a path") << "https://example.org/other"
+                                << "";
+        QTest::newRow("user info") << "https://user@example.org"
+                                   << "";
+        QTest::newRow("a query") << "https://example.org?x=1"
+                                 << "";
+        QTest::newRow("a blank") << "https://exa mple.org"
+                                 << "";
     }
     void requestAddress()
     {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the weather settings come from: the environment first, then the
 // user's settings file, then the defaults.
 #include "settings.h"
@@ -42,11 +45,11 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("file only") << QByteArray() << QByteArray("fedcba9876543210fedcba9876543210")
                                    << "fedcba9876543210fedcba9876543210";
-        QTest::newRow("environment wins") << QByteArray("0123456789abcdef0123456789abcdef")
-                                          << QByteArray("fedcba9876543210fedcba9876543210")
-                                          << "0123456789abcdef0123456789abcdef";
-        QTest::newRow("environment only") << QByteArray("0123456789abcdef0123456789abcdef") << QByteArray()
-                                          << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("environment wins")
+            << QByteArray("0123456789abcdef0123456789abcdef") << QByteArray("fedcba9876543210fedcba9876543210")
+            << "0123456789abcdef0123456789abcdef";
+        QTest::newRow("environment only")
+            << QByteArray("0123456789abcdef0123456789abcdef") << QByteArray() << "0123456789abcdef0123456789abcdef";
         QTest::newRow("neither") << QByteArray() << QByteArray() << "";
     }
     void keySources()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // contact_sheet MEDIA_DIR OUT_PNG: every rendered picture on one sheet, each
 // on the ground it is shown on and labelled with its path, to review the art.
 #include <QCoreApplication>
@@ -58,10 +61,12 @@ int main(int argc, char* argv[])
         const Entry& e = entries[i];
         const QRect box((i % columns) * cell, (i / columns) * (cell + labelHeight), cell, cell + labelHeight);
         const QSize shown = e.image.size().boundedTo(QSize(cell - 10, cell - 10));
-        const QRect target(box.x() + (cell - shown.width()) / 2, box.y() + (cell - shown.height()) / 2, shown.width(), shown.height());
+        const QRect target(box.x() + (cell - shown.width()) / 2, box.y() + (cell - shown.height()) / 2, shown.width(),
+                           shown.height());
         painter.fillRect(target.adjusted(-3, -3, 3, 3), groundFor(e.path));
         painter.drawImage(target, e.image.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        painter.drawText(QRect(box.x(), box.y() + cell, cell, labelHeight), Qt::AlignCenter | Qt::TextWrapAnywhere, e.path);
+        painter.drawText(QRect(box.x(), box.y() + cell, cell, labelHeight), Qt::AlignCenter | Qt::TextWrapAnywhere,
+                         e.path);
     }
     painter.end();
     if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // make_icon PNG ICO: writes the window icon in the format the shells expect.
 #include <QCoreApplication>
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "bench_support.h"
 
 #include <QCoreApplication>
@@ -8,12 +11,12 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include <cstdio>
-#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <ctime>
 
 #include <vector>
 
@@ -66,7 +69,8 @@ protected:
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] { then_(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { then_(); }, Qt::QueuedConnection);
         }
         return false;
     }
@@ -102,10 +106,7 @@ ResidentMemory resident_memory()
     return memory;
 }
 
-void after_first_paint(QWidget& window, std::function<void()> then)
-{
-    new FirstPaint(window, std::move(then));
-}
+void after_first_paint(QWidget& window, std::function<void()> then) { new FirstPaint(window, std::move(then)); }
 
 void quit_after_first_paint(QWidget& window)
 {
@@ -170,8 +171,7 @@ ProcessResult run_process(const QString& program, const QStringList& arguments)
     }
     close(pipe_fds[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     result.ended_ns = monotonic_ns();
     result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.standard_error = QString::fromLocal8Bit(error);

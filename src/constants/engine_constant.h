@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Motor learning cards: picture, headline and description of each card, topic by topic.
 namespace engine {
+// clang-format off
 inline constexpr const char* itemOneImage[] = {
     "./media/UnterMotor/Ausweichen/boat1.png",
     "./media/UnterMotor/Ausweichen/boat2.png",
@@ -127,4 +131,5 @@ inline constexpr const char* itemFiveDescribe[] = {
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
     "Zwei Kammern (1) Rechts blinkt: rechte Kammer (2) Links blinkt: linke Kammer (3) Beide unterbrochen: warten (4) Beide blinken: beide frei",
 };
+// clang-format on
 }  // namespace engine

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Quiz questions: picture, question and the answers A, B and C of each question, quiz by quiz.
 namespace quiz {
+// clang-format off
 inline constexpr const char* questionOneImage[] = {
     "media/UnterSegel/Wind/amWind.png",
     "media/UnterSegel/Manoever/command5.png",
@@ -241,4 +245,5 @@ inline constexpr const char* answerFourC[] = {
     "C - Einfahrt frei!",
     "C - Ausfahrt Erlaubt!",
 };
+// clang-format on
 }  // namespace quiz

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Sail learning cards: picture, headline and description of each card, topic by topic.
 namespace sail {
+// clang-format off
 inline constexpr const char* itemOneImage[] = {
     "media/UnterSegel/Wind/imWind.png",
     "media/UnterSegel/Wind/amWind.png",
@@ -130,4 +134,5 @@ inline constexpr const char* itemFiveDescribe[] = {
     "(A)- Windsurfen verboten (B)- Verbot für Ruderboote",
     "(A)- Verbot für Sportboote aller Art (B)- Verbot für Motorboote",
 };
+// clang-format on
 }  // namespace sail

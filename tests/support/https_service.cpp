@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "https_service.h"
 
 #include <QFile>
@@ -28,8 +31,10 @@ HttpHeaders HttpRequest::query() const
     if (mark < 0) return items;
     for (const QByteArray& item : target.mid(mark + 1).split('&')) {
         const qsizetype equals = item.indexOf('=');
-        if (equals < 0) items.append({item, QByteArray()});
-        else items.append({item.left(equals), item.mid(equals + 1)});
+        if (equals < 0)
+            items.append({item, QByteArray()});
+        else
+            items.append({item.left(equals), item.mid(equals + 1)});
     }
     return items;
 }
@@ -76,21 +81,18 @@ constexpr qsizetype kMaxHeadBytes = 64 * 1024;
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+        case 200: return "OK";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        default: return "Status";
     }
 }
 
-QByteArray chunk(const QByteArray& data)
-{
-    return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
-}
+QByteArray chunk(const QByteArray& data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; }
 
 std::optional<HttpRequest> parse_head(const QByteArray& head)
 {
@@ -207,7 +209,8 @@ private:
         finished_ = true;
         // QSslSocket counts bytes as written once it has encrypted them, so
         // what still waits in its buffers tells of a peer that left early.
-        if (answering_ && (written_ < to_write_ || socket_->bytesToWrite() > 0 || socket_->encryptedBytesToWrite() > 0)) {
+        if (answering_ &&
+            (written_ < to_write_ || socket_->bytesToWrite() > 0 || socket_->encryptedBytesToWrite() > 0)) {
             QMutexLocker lock(&state_->mutex);
             ++state_->cut_short;
         }
@@ -234,10 +237,7 @@ private:
     std::shared_ptr<State> state_;
 };
 
-QString fixture(const char* name)
-{
-    return QStringLiteral(BRISOLA_TEST_FIXTURES "/") + QLatin1String(name);
-}
+QString fixture(const char* name) { return QStringLiteral(BRISOLA_TEST_FIXTURES "/") + QLatin1String(name); }
 
 }  // namespace
 
@@ -271,7 +271,8 @@ HttpsService::HttpsService(Handler handler, Identity identity) : state_(std::mak
 HttpsService::~HttpsService()
 {
     QObject* anchor = state_->anchor;
-    QMetaObject::invokeMethod(anchor, [anchor] { delete anchor; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        anchor, [anchor] { delete anchor; }, Qt::BlockingQueuedConnection);
     state_->thread.quit();
     state_->thread.wait();
 }
@@ -288,10 +289,7 @@ quint16 HttpsService::port() const
     return state_->port;
 }
 
-QString HttpsService::origin() const
-{
-    return QStringLiteral("https://127.0.0.1:%1").arg(port());
-}
+QString HttpsService::origin() const { return QStringLiteral("https://127.0.0.1:%1").arg(port()); }
 
 void HttpsService::set_handler(Handler handler)
 {
@@ -317,9 +315,6 @@ int HttpsService::answers_cut_short() const
     return state_->cut_short;
 }
 
-QString HttpsService::ca_file()
-{
-    return fixture("test_ca.pem");
-}
+QString HttpsService::ca_file() { return fixture("test_ca.pem"); }
 
 }  // namespace testsupport

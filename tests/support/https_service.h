@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QByteArray>
@@ -27,12 +30,12 @@ struct HttpRequest {
 
 struct HttpResponse {
     enum class Delivery {
-        Whole,         // the whole answer at once
+        Whole,  // the whole answer at once
         // The head and the first half of the body, then the connection closes
         // (with CloseDelimited framing that reads as a complete, shorter body).
         CloseMidBody,
-        Slow,          // the body in small pieces with pauses
-        NoAnswer,      // the request is read and never answered; the connection stays open
+        Slow,      // the body in small pieces with pauses
+        NoAnswer,  // the request is read and never answered; the connection stays open
     };
     enum class Framing {
         ContentLength,   // the length is announced

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "test_support.h"
 
 #include "console.h"
@@ -8,22 +11,15 @@
 
 namespace testsupport {
 
-void use_built_media()
-{
-    media::set_base_dir(QStringLiteral(BRISOLA_RUNTIME_DIR));
-}
+void use_built_media() { media::set_base_dir(QStringLiteral(BRISOLA_RUNTIME_DIR)); }
 
 ConsoleCapture::ConsoleCapture()
 {
-    console::set_sink([this](std::string_view line) {
-        lines_.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
-    });
+    console::set_sink(
+        [this](std::string_view line) { lines_.append(QString::fromUtf8(line.data(), qsizetype(line.size()))); });
 }
 
-ConsoleCapture::~ConsoleCapture()
-{
-    console::set_sink({});
-}
+ConsoleCapture::~ConsoleCapture() { console::set_sink({}); }
 
 QStringList ConsoleCapture::take()
 {
