@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 using json = nlohmann::json;
@@ -127,15 +126,6 @@ std::size_t keep_body(char* data, std::size_t size, std::size_t count, void* tar
     return bytes;
 }
 
-std::optional<std::string> read_file(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) return std::nullopt;
-    return content;
-}
-
 bool curl_ready()
 {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -147,20 +137,21 @@ struct EasyHandle {
     ~EasyHandle() { curl_easy_cleanup(handle); }
 };
 
-// The system's bundle followed by the extra file, so that the file adds to
-// the system's trust instead of replacing it.
-std::optional<std::string> trust_bundle(CURL* handle, const std::string& extra_file)
+// System trust comes from libcurl's CA directory, where OpenSSL looks each
+// issuer up by hash; parsing a whole bundle would cost most of a fetch. The
+// extra file adds to that directory. Only without a CA directory does the
+// default bundle stay, and there the extra file stands alone.
+bool set_trust(CURL* handle, const std::string& extra_file)
 {
-    const std::optional<std::string> extra = read_file(extra_file);
-    if (!extra) return std::nullopt;
-    std::string bundle;
-    char* system_bundle = nullptr;
-    if (curl_easy_getinfo(handle, CURLINFO_CAINFO, &system_bundle) == CURLE_OK && system_bundle) {
-        if (std::optional<std::string> system = read_file(system_bundle)) bundle = std::move(*system);
+    char* ca_path = nullptr;
+    const bool has_ca_path = curl_easy_getinfo(handle, CURLINFO_CAPATH, &ca_path) == CURLE_OK && ca_path;
+    if (!extra_file.empty()) {
+        // An unreadable file ends the call before anything is sent.
+        if (!std::ifstream(extra_file)) return false;
+        return curl_easy_setopt(handle, CURLOPT_CAINFO, extra_file.c_str()) == CURLE_OK;
     }
-    bundle += '\n';
-    bundle += *extra;
-    return bundle;
+    if (has_ca_path) return curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr) == CURLE_OK;
+    return true;
 }
 
 std::optional<std::string> download(const WeatherSettings& settings, const std::string& url)
@@ -172,11 +163,6 @@ std::optional<std::string> download(const WeatherSettings& settings, const std::
 
     Download result;
     result.limit = settings.max_body_bytes;
-    std::optional<std::string> bundle;
-    if (!settings.ca_file.empty()) {
-        bundle = trust_bundle(handle, settings.ca_file);
-        if (!bundle) return std::nullopt;
-    }
 
     bool set = true;
     auto option = [&set](CURLcode code) { set = set && code == CURLE_OK; };
@@ -193,10 +179,7 @@ std::optional<std::string> download(const WeatherSettings& settings, const std::
     option(curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(settings.max_body_bytes)));
     option(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keep_body));
     option(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result));
-    if (bundle) {
-        curl_blob blob{bundle->data(), bundle->size(), CURL_BLOB_NOCOPY};
-        option(curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob));
-    }
+    set = set && set_trust(handle, settings.ca_file);
     if (!set) return std::nullopt;
     if (curl_easy_perform(handle) != CURLE_OK) return std::nullopt;
     return std::move(result.body);
