@@ -8,5 +8,6 @@ foreach(zone UTC Europe/Berlin)
   set_tests_properties(test_weather_client_tz_${suffix} PROPERTIES
     ENVIRONMENT "${BRISOLA_TEST_ENVIRONMENT};TZ=${zone}"
     ENVIRONMENT_MODIFICATION "${BRISOLA_TEST_ENVIRONMENT_MODIFICATION}"
-    FIXTURES_REQUIRED test_home)
+    FIXTURES_REQUIRED test_home
+    TIMEOUT ${BRISOLA_TEST_TIMEOUT_S})
 endforeach()

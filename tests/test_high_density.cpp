@@ -63,7 +63,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        click(button_with_text(&window, menu));
+        QVERIFY(click(button_with_text(&window, menu)));
         const QPixmap shown = window.current_panel()->findChild<QLabel*>("label_image")->pixmap();
         const QString file = media::resolve(path.toStdString());
         const QImage single(file);

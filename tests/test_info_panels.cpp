@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings and tip panels: their links reach the desktop once per click.
+#include "links_config.h"
 #include "main_window.h"
 #include "test_support.h"
 
@@ -14,103 +15,66 @@
 using testsupport::button_with_text;
 using testsupport::click;
 using testsupport::ConsoleCapture;
-
-// Stands in for the desktop: records every address handed over.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "record");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    QList<QUrl> urls;
-public slots:
-    void record(const QUrl& url) { urls.append(url); }
-};
+using testsupport::UrlRecorder;
 
 class TestInfoPanels : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { testsupport::use_built_media(); }
 
+    // Each button hands over its own address, as the build configured it
+    // (the rescue service's is fixed), once per click.
     void linkButtonsWriteTheirLineAndHandOverTheirAddress_data()
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("scheme");
-        QTest::newRow("bug report") << "   Einstellung"
-                                    << "  Bug Report"
-                                    << "Bug report Clicked!"
-                                    << "mailto";
-        QTest::newRow("web") << "   Einstellung"
-                             << "  Brisola Webseite"
-                             << "Brisola Web Clicked!"
-                             << "https";
-        QTest::newRow("twitter") << "   Einstellung"
-                                 << "  Brisola Twitter"
-                                 << "Brisola Twitter Clicked!"
-                                 << "https";
-        QTest::newRow("other apps") << "   Einstellung"
-                                    << "  Other Apps"
-                                    << "Other Apps Clicked!"
-                                    << "https";
-        QTest::newRow("apple") << "   Einstellung"
-                               << "  Universelle Apple App"
-                               << "Apple Brisola Clicked!"
-                               << "https";
-        QTest::newRow("tip") << "   Trinkgeld"
-                             << "  Kaufe mir einen Tee \n  (Kaffee)"
-                             << "Donate Me Clicked!"
-                             << "https";
-        QTest::newRow("seenot") << "   Trinkgeld"
-                                << "  Spende direkt auf \n  Seenotretter"
-                                << "Donate Seenot Clicked!"
-                                << "https";
+        QTest::addColumn<QUrl>("address");
+        const QString settings = "   Einstellung";
+        const QString tip = "   Trinkgeld";
+        QTest::newRow("bug report") << settings << "  Bug Report"
+                                    << "Bug report Clicked!" << QUrl(BRISOLA_URL_SUPPORT_MAIL);
+        QTest::newRow("web") << settings << "  Brisola Webseite"
+                             << "Brisola Web Clicked!" << QUrl(BRISOLA_URL_WEBSITE);
+        QTest::newRow("twitter") << settings << "  Brisola Twitter"
+                                 << "Brisola Twitter Clicked!" << QUrl(BRISOLA_URL_TWITTER);
+        QTest::newRow("other apps") << settings << "  Other Apps"
+                                    << "Other Apps Clicked!" << QUrl(BRISOLA_URL_OTHER_APPS);
+        QTest::newRow("apple") << settings << "  Universelle Apple App"
+                               << "Apple Brisola Clicked!" << QUrl(BRISOLA_URL_APPLE_APP);
+        QTest::newRow("tip") << tip << "  Kaufe mir einen Tee \n  (Kaffee)"
+                             << "Donate Me Clicked!" << QUrl(BRISOLA_URL_TIP);
+        QTest::newRow("seenot") << tip << "  Spende direkt auf \n  Seenotretter"
+                                << "Donate Seenot Clicked!" << QUrl("https://www.seenotretter.de/");
     }
     void linkButtonsWriteTheirLineAndHandOverTheirAddress()
     {
         QFETCH(QString, menu);
         QFETCH(QString, label);
         QFETCH(QString, line);
-        QFETCH(QString, scheme);
+        QFETCH(QUrl, address);
+        QVERIFY(address.isValid());
+        QVERIFY(address.scheme() == "https" || address.scheme() == "mailto");
         MainWindow window;
         window.show();
-        click(button_with_text(&window, menu));
+        QVERIFY(click(button_with_text(&window, menu)));
         UrlRecorder desktop;
         ConsoleCapture console;
         auto* button = button_with_text(&window, label);
-        click(button);
+        QVERIFY(click(button));
         QCOMPARE(console.lines(), QStringList{line});
-        QCOMPARE(desktop.urls.size(), 1);
-        QCOMPARE(desktop.urls[0].scheme(), scheme);
-        QVERIFY(desktop.urls[0].isValid());
-        click(button);
+        QCOMPARE(desktop.urls, QList<QUrl>{address});
+        QVERIFY(click(button));
         QCOMPARE(console.lines(), (QStringList{line, line}));
-        QCOMPARE(desktop.urls.size(), 2);
-        QCOMPARE(desktop.urls[1], desktop.urls[0]);
+        QCOMPARE(desktop.urls, (QList<QUrl>{address, address}));
         QVERIFY(!button->icon().isNull());
-    }
-
-    void rescueServiceLinkIsTheRealSite()
-    {
-        MainWindow window;
-        window.show();
-        click(button_with_text(&window, "   Trinkgeld"));
-        UrlRecorder desktop;
-        click(button_with_text(&window, "  Spende direkt auf \n  Seenotretter"));
-        QCOMPARE(desktop.urls.value(0), QUrl("https://www.seenotretter.de/"));
     }
 
     void versionLabel()
     {
         MainWindow window;
         window.show();
-        click(button_with_text(&window, "   Einstellung"));
+        QVERIFY(click(button_with_text(&window, "   Einstellung")));
         const auto* version = window.findChild<QLabel*>("label_version");
         QCOMPARE(version->text(), QString("VERSION: 2022.08.0"));
         QCOMPARE(version->geometry(), QRect(140, 420, 280, 50));
@@ -121,7 +85,7 @@ private slots:
     {
         MainWindow window;
         window.show();
-        click(button_with_text(&window, "   Einstellung"));
+        QVERIFY(click(button_with_text(&window, "   Einstellung")));
         QVERIFY(button_with_text(&window, "  Universelle Apple App")->styleSheet().contains("padding: 5px;"));
         QVERIFY(button_with_text(&window, "  Other Apps")->styleSheet().contains("padding: 10px;"));
     }
@@ -147,7 +111,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        click(button_with_text(&window, menu));
+        QVERIFY(click(button_with_text(&window, menu)));
         auto* button = button_with_text(&window, label);
         const QPoint probe(button->width() - 12, button->height() / 2);
         QCOMPARE(button->grab().toImage().pixelColor(probe).name(), fill.name());
@@ -160,7 +124,7 @@ private slots:
     {
         MainWindow window;
         window.show();
-        click(button_with_text(&window, "   Trinkgeld"));
+        QVERIFY(click(button_with_text(&window, "   Trinkgeld")));
         QVERIFY(button_with_text(&window, "  Kaufe mir einen Tee \n  (Kaffee)"));
         const auto* appeal = window.findChild<QLabel*>("label_text");
         QVERIFY(appeal->text().contains("Brisola Webseite"));

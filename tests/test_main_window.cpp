@@ -7,6 +7,7 @@
 #include "startup.h"
 #include "test_support.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -119,7 +120,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             ConsoleCapture console;
             QPointer<QWidget> before = window.current_panel();
-            click(button_with_text(&window, label));
+            QVERIFY(click(button_with_text(&window, label)));
             QVERIFY(before.isNull());
             QWidget* panel = window.current_panel();
             QCOMPARE(window.findChildren<Panel*>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -147,11 +148,11 @@ private slots:
     {
         MainWindow window;
         window.show();
-        click(button_with_text(&window, "Regeln"));
-        click(window.findChild<QPushButton*>("button_forward"));
+        QVERIFY(click(button_with_text(&window, "Regeln")));
+        QVERIFY(click(window.findChild<QPushButton*>("button_forward")));
         QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 2 bis 4"));
         ConsoleCapture console;
-        click(button_with_text(&window, "   Unter Segel"));
+        QVERIFY(click(button_with_text(&window, "   Unter Segel")));
         QCOMPARE(console.lines(), QStringList{"Button Sail Clicked!"});
         QCOMPARE(window.findChild<QLabel*>("label_info")->text(), QString("Von 1 bis 5"));
         QCOMPARE(window.findChild<QLabel*>("label_headline")->text(), QString("Im Wind"));
@@ -164,14 +165,26 @@ private slots:
     }
 
     // The real program, started as a user starts it: nothing on standard
-    // output until a button is clicked.
+    // output once its window is up. Qt's painting log says when the first
+    // frame of the window has gone to the screen, which ends start-up.
     void programWritesNothingAtStartUp()
     {
         QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+        program.setProcessEnvironment(environment);
         program.setProgram(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola"));
+        program.setReadChannel(QProcess::StandardError);
         program.start();
         QVERIFY(program.waitForStarted());
-        QTest::qWait(1500);
+        const QByteArray firstFrame = "Flushing QRegion(0,0 850x550) of MainWindow";
+        QByteArray log;
+        QDeadlineTimer deadline(60000);
+        while (!log.contains(firstFrame) && !deadline.hasExpired() && program.state() == QProcess::Running) {
+            program.waitForReadyRead(int(deadline.remainingTime()));
+            log += program.readAllStandardError();
+        }
+        QVERIFY2(log.contains(firstFrame), "the window was never painted");
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();

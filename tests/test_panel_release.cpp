@@ -10,7 +10,6 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHash>
 #include <QPointer>
@@ -42,22 +41,6 @@ qsizetype tree_size(const QObject& root) { return root.findChildren<QObject*>().
 
 }  // namespace
 
-// Takes every address the link buttons hand over, so that no browser starts.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    UrlSink()
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "take");
-    }
-    ~UrlSink() override
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-public slots:
-    void take(const QUrl&) {}
-};
-
 class TestPanelRelease : public QObject {
     Q_OBJECT
 private slots:
@@ -82,7 +65,7 @@ private slots:
     void twoHundredSwitchesLeaveNothingBehind()
     {
         ConsoleCapture console;
-        UrlSink urls;
+        testsupport::UrlRecorder urls;
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -92,13 +75,11 @@ private slots:
         for (int k = 0; k < 200; ++k) {
             const int kind = k % 6;
             QPointer<QWidget> before = window.current_panel();
-            click(button_with_text(&window, kMenu[kind]));
-            if (QTest::currentTestFailed()) return;
+            QVERIFY(click(button_with_text(&window, kMenu[kind])));
             if (kind == 3) QVERIFY2(button_with_text(&window, "Suche Stadt"), "the weather panel was not built whole");
             if (kind < 3) {
                 const char* tab = kTabs[kind][(k / 6) % 5];
-                if (tab) click(button_with_text(&window, QString::fromUtf8(tab)));
-                if (QTest::currentTestFailed()) return;
+                if (tab) QVERIFY(click(button_with_text(&window, QString::fromUtf8(tab))));
             }
             flush_deferred_deletes();
 
@@ -131,7 +112,7 @@ private slots:
         for (int k = 0; k < 20; ++k) {
             auto* window = new MainWindow;
             window->show();
-            click(button_with_text(window, kMenu[k % 6]));
+            QVERIFY(click(button_with_text(window, kMenu[k % 6])));
             QPointer<QWidget> panel = window->current_panel();
             QPointer<QPushButton> button = window->findChild<QPushButton*>();
             delete window;

@@ -15,6 +15,7 @@
 using testsupport::button_with_text;
 using testsupport::click;
 using testsupport::ConsoleCapture;
+using testsupport::same;
 
 namespace {
 
@@ -22,6 +23,14 @@ constexpr const char* kTabs[] = {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vi
 constexpr const char* kWords[] = {"Leichte", "Schwere", "Extreme", "Extra"};
 // The correct letter of each question, as a learner who knows them clicks.
 constexpr const char* kCorrectPass[] = {"AAACCCCBBB", "BAACBCAABA", "BAACCABABA", "AAACCCCBBB"};
+// The answer key: for each quiz and letter A, B, C the questions (from 0)
+// at which that letter counts.
+const QList<int> kKey[4][3] = {
+    {{0, 1, 2}, {7, 8, 9}, {3, 4, 5, 6}},
+    {{1, 2, 6, 7, 9}, {0, 4, 8}, {3, 5, 7}},
+    {{1, 2, 5, 7, 9}, {0, 6, 8}, {3, 4}},
+    {{0, 1, 2}, {7, 8, 9}, {3, 4, 5, 6}},
+};
 
 QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
 
@@ -38,13 +47,14 @@ QChar wrong_letter(QChar correct) { return correct == 'A' ? 'B' : 'A'; }
 
 QString text_of(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
 
-// A window showing quiz `quiz` from its first question.
+// A window showing one quiz, opened as a learner opens it.
 struct QuizWindow {
-    explicit QuizWindow(int quiz)
+    // Shows quiz `quiz` from its first question.
+    [[nodiscard]] bool open(int quiz)
     {
         window.show();
-        click(button_with_text(&window, "   Quizze"));
-        if (quiz > 0) click(button_with_text(&window, kTabs[quiz]));
+        return click(button_with_text(&window, "   Quizze")) &&
+               (quiz == 0 || click(button_with_text(&window, kTabs[quiz])));
     }
     QPushButton* check() { return window.findChild<QPushButton*>("quiz_check_button"); }
     QString score() { return text_of(&window, "label_answers"); }
@@ -56,12 +66,13 @@ struct QuizWindow {
         QVERIFY(!text_of(&window, "label_question").isEmpty());
     }
     // Answers one question by letter and goes on.
-    void answer(QChar letter)
+    [[nodiscard]] bool answer(QChar letter)
     {
-        click(answer_button(&window, letter));
-        for (QChar l : {'A', 'B', 'C'}) QVERIFY(!answer_button(&window, l)->isVisible());
-        QVERIFY(check()->isVisible());
-        click(check());
+        if (!click(answer_button(&window, letter))) return false;
+        for (QChar l : {'A', 'B', 'C'})
+            if (!same(answer_button(&window, l)->isVisible(), false, "answer button shown after the answer"))
+                return false;
+        return click(check());
     }
     MainWindow window;
 };
@@ -85,7 +96,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        click(button_with_text(&window, "   Quizze"));
+        QVERIFY(click(button_with_text(&window, "   Quizze")));
         QCOMPARE(console.lines(), QStringList{"Button Quizze Clicked!"});
         QCOMPARE(text_of(&window, "label_info"), QString("Quiz Eins"));
         QCOMPARE(text_of(&window, "label_answers"), QString("Leichte Fragen: 0 von 10 korrekt"));
@@ -109,7 +120,8 @@ private slots:
         QFETCH(int, quiz);
         const QString word = kWords[quiz];
         const QString pass = kCorrectPass[quiz];
-        QuizWindow q(quiz);
+        QuizWindow q;
+        QVERIFY(q.open(quiz));
         ConsoleCapture console;
         for (int n = 0; n < 10; ++n) {
             q.verify_question_shown();
@@ -122,10 +134,10 @@ private slots:
                      image_of(media::pixmap(table.images[n])));
             QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(word).arg(n));
             const QString question = text_of(&q.window, "label_question");
-            click(answer_button(&q.window, pass[n]));
+            QVERIFY(click(answer_button(&q.window, pass[n])));
             QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(word).arg(n + 1));
             QCOMPARE(q.check()->text(), QString("  Weiter ..."));
-            click(q.check());
+            QVERIFY(click(q.check()));
             if (n == 9) QCOMPARE(text_of(&q.window, "label_question"), question);
         }
         QCOMPARE(console.take(), numbers(1, 10));
@@ -133,7 +145,7 @@ private slots:
         QCOMPARE(q.check()->text(), QString("Neustart"));
         QVERIFY(!answer_button(&q.window, 'A')->isVisible());
 
-        click(q.check());
+        QVERIFY(click(q.check()));
         QCOMPARE(console.take(), QStringList());
         QCOMPARE(text_of(&q.window, "label_question"), QString("WIEDERHOLE DEIN WISSEN!"));
         QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(word));
@@ -143,13 +155,13 @@ private slots:
         QCOMPARE(image_of(q.window.findChild<QLabel*>("label_image")->pixmap()),
                  image_of(media::pixmap("media/Quiz/quizRestart.png")));
 
-        click(q.check());
+        QVERIFY(click(q.check()));
         QCOMPARE(console.take(), QStringList{"0"});
         q.verify_question_shown();
         for (int n = 0; n < 10; ++n) {
-            click(answer_button(&q.window, n < 5 ? pass[n] : wrong_letter(pass[n])));
+            QVERIFY(click(answer_button(&q.window, n < 5 ? pass[n] : wrong_letter(pass[n]))));
             QCOMPARE(q.check()->text(), QString("Weiter ..."));
-            click(q.check());
+            QVERIFY(click(q.check()));
         }
         const QStringList halfWrong{"Error", "6", "Error", "7", "Error", "8", "Error", "9", "Error", "10"};
         QCOMPARE(console.take(), numbers(1, 5) + halfWrong);
@@ -162,15 +174,47 @@ private slots:
     {
         QFETCH(int, quiz);
         const QString pass = kCorrectPass[quiz];
-        QuizWindow q(quiz);
+        QuizWindow q;
+        QVERIFY(q.open(quiz));
         ConsoleCapture console;
         QStringList expected;
         for (int n = 0; n < 10; ++n) {
-            q.answer(quiz == 1 && n == 7 ? QChar('B') : wrong_letter(pass[n]));
+            QVERIFY(q.answer(quiz == 1 && n == 7 ? QChar('B') : wrong_letter(pass[n])));
             expected << "Error" << QString::number(n + 1);
         }
         QCOMPARE(console.lines(), expected);
         QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(kWords[quiz]));
+    }
+
+    // One letter clicked at every question counts exactly where the key
+    // lists it, by the button's place (quiz four's B and C buttons call each
+    // other's handler names, and still test B and C).
+    void everyLetterCountsWhereTheKeySays_data()
+    {
+        QTest::addColumn<int>("quiz");
+        QTest::addColumn<int>("letter");
+        for (int q = 0; q < 4; ++q)
+            for (int l = 0; l < 3; ++l) QTest::addRow("%s %c", kTabs[q], 'A' + l) << q << l;
+    }
+    void everyLetterCountsWhereTheKeySays()
+    {
+        QFETCH(int, quiz);
+        QFETCH(int, letter);
+        const QList<int>& correct = kKey[quiz][letter];
+        QuizWindow q;
+        QVERIFY(q.open(quiz));
+        ConsoleCapture console;
+        int count = 0;
+        for (int n = 0; n < 10; ++n) {
+            QVERIFY(click(answer_button(&q.window, QChar('A' + letter))));
+            const bool right = correct.contains(n);
+            count += right;
+            QCOMPARE(console.take(), right ? QStringList() : QStringList{"Error"});
+            QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(kWords[quiz]).arg(count));
+            QVERIFY(click(q.check()));
+            QCOMPARE(console.take(), QStringList{QString::number(n + 1)});
+        }
+        QCOMPARE(count, int(correct.size()));
     }
 
     // Question 8 of quiz two counts for A and for C.
@@ -186,10 +230,11 @@ private slots:
     {
         QFETCH(QChar, letter);
         QFETCH(int, score);
-        QuizWindow q(1);
-        for (int n = 0; n < 7; ++n) q.answer(QString(kCorrectPass[1]).at(n) == 'A' ? 'B' : 'A');
+        QuizWindow q;
+        QVERIFY(q.open(1));
+        for (int n = 0; n < 7; ++n) QVERIFY(q.answer(QString(kCorrectPass[1]).at(n) == 'A' ? 'B' : 'A'));
         QCOMPARE(q.score(), QString("Schwere Fragen: 0 von 10 korrekt"));
-        click(answer_button(&q.window, letter));
+        QVERIFY(click(answer_button(&q.window, letter)));
         QCOMPARE(q.score(), QString("Schwere Fragen: %1 von 10 korrekt").arg(score));
     }
 
@@ -201,12 +246,13 @@ private slots:
     void tabClickStartsAgain()
     {
         QFETCH(int, tab);
-        QuizWindow q(tab);
-        q.answer(kCorrectPass[tab][0]);
-        click(answer_button(&q.window, kCorrectPass[tab][1]));
+        QuizWindow q;
+        QVERIFY(q.open(tab));
+        QVERIFY(q.answer(kCorrectPass[tab][0]));
+        QVERIFY(click(answer_button(&q.window, kCorrectPass[tab][1])));
         ConsoleCapture console;
         const char* lines[] = {"Quiz One Clicked!", "Quiz Two Clicked!", "Quiz Three Clicked!", "Quiz Four Clicked!"};
-        click(button_with_text(&q.window, kTabs[tab]));
+        QVERIFY(click(button_with_text(&q.window, kTabs[tab])));
         QCOMPARE(console.lines(), QStringList{lines[tab]});
         QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(kWords[tab]));
         QCOMPARE(text_of(&q.window, "label_info"), QString(kTabs[tab]));
@@ -221,7 +267,8 @@ private slots:
 
     void quizFrameIsOrange()
     {
-        QuizWindow q(0);
+        QuizWindow q;
+        QVERIFY(q.open(0));
         QVERIFY(QTest::qWaitForWindowExposed(&q.window));
         QCOMPARE(q.window.current_panel()->grab().toImage().pixelColor(1, 250).name(), QString("#ff9500"));
     }

@@ -5,16 +5,23 @@
 // visible, enabled button and on arbitrary points, the weather served by a
 // local HTTPS service whose answers now and then fail fast (connection
 // refused, 404). After every click the window must still be what the program
-// promises; a model of each card viewer, quiz runner and weather panel says
-// what one click may change.
+// promises; a model of each section's tabs, card viewer, quiz runner and
+// weather panel says what one click may change.
 //
-//   BRISOLA_STORM_CLICKS   number of clicks (20000)
-//   BRISOLA_STORM_SEED     the seed to replay; printed at the start otherwise
+// Each walk goes on until it has been everywhere it is meant to shake: every
+// panel, every tab, a quiz to its end and its restart, a topic to its last
+// card. One walk has a fixed seed, so that every run covers the same ground;
+// one a fresh seed, printed, so that runs together cover more.
+//
+//   BRISOLA_STORM_CLICKS   the fresh walk makes exactly this many clicks (long runs: scripts/storm)
+//   BRISOLA_STORM_SEED     the seed of the fresh walk, to replay one
 #include "card_viewer.h"
 #include "https_service.h"
 #include "main_window.h"
+#include "media.h"
 #include "panel.h"
 #include "quiz_runner.h"
+#include "tab_section.h"
 #include "test_support.h"
 #include "topics.h"
 #include "weather_part.h"
@@ -415,6 +422,82 @@ int quiz_of(const QuizRunner* runner)
 
 constexpr const char* kDifficulty[] = {"Leichte", "Schwere", "Extreme", "Extra"};
 
+// The tabs of each section, left to right: label, the view the tab opens and its icon.
+struct TabEntry {
+    const char* label;
+    const char* view;
+    const char* icon;  // the inactive icon; the active one ends in "_active.png"
+};
+
+const QHash<QString, QList<TabEntry>>& section_tabs()
+{
+    static const QHash<QString, QList<TabEntry>> sections{
+        {"SailPart",
+         {{"Wind", "SailOne", "media/OtherIcons/Sail/wind_icon"},
+          {"Manöver", "SailTwo", "media/OtherIcons/Sail/man_icon"},
+          {"Regeln", "SailThree", "media/OtherIcons/Sail/rules_icon"},
+          {"Lichter", "SailFour", "media/OtherIcons/Sail/lightt_icon"},
+          {"Gebote", "SailFive", "media/OtherIcons/Sail/rule_icon"}}},
+        {"EnginePart",
+         {{"Regeln", "EngineOne", "media/OtherIcons/Sail/wind_icon"},
+          {"Schiffe", "EngineTwo", "media/OtherIcons/Engine/bolt_icon"},
+          {"Signale", "EngineThree", "media/OtherIcons/Engine/nosign_icon"},
+          {"Brücken", "EngineFour", "media/OtherIcons/Engine/bridge_icon"},
+          {"Schleusen", "EngineFive", "media/OtherIcons/Engine/square_icon"}}},
+        {"QuizPart",
+         {{"Quiz Eins", "QuizOne", "media/Quiz/number_1"},
+          {"Quiz Zwei", "QuizTwo", "media/Quiz/number_2"},
+          {"Quiz Drei", "QuizThree", "media/Quiz/number_3"},
+          {"Quiz Vier", "QuizFour", "media/Quiz/number_4"}}},
+    };
+    return sections;
+}
+
+// What the learner sees of an icon; decoded once per file.
+QImage icon_image(const QIcon& icon) { return icon.pixmap(25, 25).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+const QImage& icon_file_image(const QString& file)
+{
+    static QHash<QString, QImage> images;
+    auto known = images.find(file);
+    if (known == images.end()) known = images.insert(file, icon_image(media::icon(file.toStdString())));
+    return *known;
+}
+
+// Where a walk must have been before it may end: every panel, every tab,
+// every quiz to its end and through its restart, every topic to its last card.
+struct Goals {
+    QSet<QString> panels;
+    QSet<QString> tabs;  // "SailPart/Wind"
+    QSet<int> quizzesFinished;
+    QSet<int> quizzesRestarted;
+    QSet<const Topic*> lastCards;
+
+    static constexpr int kPanels = 6;
+    static constexpr int kTabs = 14;
+    static constexpr int kQuizzes = 4;
+    static constexpr int kTopics = 10;
+
+    bool reached() const
+    {
+        return panels.size() == kPanels && tabs.size() == kTabs && quizzesFinished.size() == kQuizzes &&
+               quizzesRestarted.size() == kQuizzes && lastCards.size() == kTopics;
+    }
+    QString missing() const
+    {
+        QStringList open;
+        const auto count = [&open](qsizetype reached, int all, const char* what) {
+            if (reached < all) open << QStringLiteral("%1 of %2 %3").arg(reached).arg(all).arg(QLatin1String(what));
+        };
+        count(panels.size(), kPanels, "panels");
+        count(tabs.size(), kTabs, "tabs");
+        count(quizzesFinished.size(), kQuizzes, "quizzes finished");
+        count(quizzesRestarted.size(), kQuizzes, "quizzes restarted");
+        count(lastCards.size(), kTopics, "topics paged to their last card");
+        return open.join(QStringLiteral(", "));
+    }
+};
+
 template <class T>
 T* child(QWidget* parent, const char* name)
 {
@@ -431,20 +514,6 @@ QRect clickable(const QAbstractButton* button)
 }
 
 void flush_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-quint64 seed_from_environment()
-{
-    bool ok = false;
-    const quint64 given = qEnvironmentVariable("BRISOLA_STORM_SEED").toULongLong(&ok);
-    return ok ? given : QRandomGenerator::system()->generate64();
-}
-
-int clicks_from_environment()
-{
-    bool ok = false;
-    const int given = qEnvironmentVariableIntValue("BRISOLA_STORM_CLICKS", &ok);
-    return ok && given > 0 ? given : 20000;
-}
 
 }  // namespace
 
@@ -470,12 +539,18 @@ class TestStorm : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void clickStorm();
+    void fixedSeedStorm();
+    void freshSeedStorm();
 
 private:
+    // Walks from a fresh window until the goals are reached (at most
+    // kMaxClicks clicks), or for exactly `clicks` clicks when that is given.
+    void walk(quint64 seed, int clicks);
     // One step of the walk; an empty result is a step that kept every promise.
     QString step(MainWindow& window, std::mt19937_64& random);
     QString check_window(MainWindow& window);
+    bool shows_unfinished_view() const;
+    QString check_tabs(QWidget* panel, QWidget* hit, bool menuClick);
     QString check_viewer(QWidget* panel, QWidget* hit);
     QString check_runner(QWidget* panel, QWidget* hit, QStringList& lines);
     QString check_weather(QWidget* panel, bool menuClick, bool searchClick, QStringList& lines);
@@ -485,6 +560,8 @@ private:
         failedFetches_ += outcome.kind != Outcome::Answer;
     }
 
+    static constexpr int kMaxClicks = 20000;
+
     std::unique_ptr<HttpsService> service_;
     std::unique_ptr<Gate> gate_;
     std::atomic<int> weather_{int(Weather::Answers)};
@@ -493,18 +570,21 @@ private:
     Weather clickWeather_ = Weather::Answers;
     bool modelOnceUsed_ = false;
 
+    // The state of one walk, reset when it starts.
     ConsoleCapture* console_ = nullptr;
     UrlCounter* urls_ = nullptr;
     qsizetype directChildren_ = 0;
     QPointer<QWidget> panel_;
     QHash<QString, qsizetype> treeSizes_;
+    QPointer<QWidget> section_;
+    int activeTab_ = 0;
     ViewerModel viewer_;
     RunnerModel runner_;
     WeatherModel weather_model_;
     QHash<QString, int> hits_;
     int focusLeft_ = 0;
-    // How deep the walk went, for its closing line.
-    int quizzesFinished_ = 0, restarts_ = 0, lastCards_ = 0, alerts_ = 0, refusedFetches_ = 0, failedFetches_ = 0;
+    Goals goals_;
+    int alerts_ = 0, refusedFetches_ = 0, failedFetches_ = 0;
 };
 
 void TestStorm::initTestCase()
@@ -533,32 +613,53 @@ void TestStorm::cleanupTestCase()
     service_.reset();
 }
 
-void TestStorm::clickStorm()
+void TestStorm::fixedSeedStorm() { walk(20221218, 0); }
+
+void TestStorm::freshSeedStorm()
 {
-    const quint64 seed = seed_from_environment();
-    const int clicks = clicks_from_environment();
-    qInfo("storm: %d clicks, seed %llu (replay: BRISOLA_STORM_SEED=%llu)", clicks,
-          static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+    bool ok = false;
+    const quint64 given = qEnvironmentVariable("BRISOLA_STORM_SEED").toULongLong(&ok);
+    const int clicks = qEnvironmentVariableIntValue("BRISOLA_STORM_CLICKS");
+    walk(ok ? given : QRandomGenerator::system()->generate64(), std::max(clicks, 0));
+}
+
+void TestStorm::walk(quint64 seed, int clicks)
+{
+    qInfo("storm: seed %llu (replay: BRISOLA_STORM_SEED=%llu)", static_cast<unsigned long long>(seed),
+          static_cast<unsigned long long>(seed));
     std::mt19937_64 random(seed);
 
     ConsoleCapture console;
     UrlCounter urls;
     console_ = &console;
     urls_ = &urls;
+    treeSizes_.clear();
+    hits_.clear();
+    section_ = nullptr;
+    viewer_ = {};
+    runner_ = {};
+    weather_model_ = {};
+    focusLeft_ = 0;
+    goals_ = {};
+    alerts_ = refusedFetches_ = failedFetches_ = 0;
+    const qsizetype requestsBefore = service_->requests().size();
+
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     directChildren_ = window.children().size();
     // The models start from what the window shows before the first click.
     QCOMPARE(check_window(window), QString());
+    QCOMPARE(check_tabs(panel_, nullptr, true), QString());
     QCOMPARE(check_viewer(panel_, nullptr), QString());
     QVERIFY(viewer_.viewer);
 
-    for (int k = 0; k < clicks; ++k) {
+    int made = 0;
+    while (clicks ? made < clicks : !goals_.reached() && made < kMaxClicks) {
         const QString broken = step(window, random);
+        ++made;
         if (!broken.isEmpty())
-            QFAIL(
-                qPrintable(QStringLiteral("click %1 of the storm with seed %2: %3").arg(k + 1).arg(seed).arg(broken)));
+            QFAIL(qPrintable(QStringLiteral("click %1 of the storm with seed %2: %3").arg(made).arg(seed).arg(broken)));
     }
     console_ = nullptr;
     urls_ = nullptr;
@@ -568,15 +669,16 @@ void TestStorm::clickStorm()
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     seen.sort();
     qInfo(
-        "storm: %d clicks survived; %d quizzes finished, %d restarted, %d last cards reached; %lld requests served, "
-        "%d fetches failed (%d refused), %d weather panels with the alert",
-        clicks, quizzesFinished_, restarts_, lastCards_, static_cast<long long>(service_->requests().size()),
-        failedFetches_, refusedFetches_, alerts_);
+        "storm: %d clicks survived; %lld quizzes finished, %lld restarted, %lld topics to their last card; %lld "
+        "requests served, %d fetches failed (%d refused), %d weather panels with the alert",
+        made, static_cast<long long>(goals_.quizzesFinished.size()),
+        static_cast<long long>(goals_.quizzesRestarted.size()), static_cast<long long>(goals_.lastCards.size()),
+        static_cast<long long>(service_->requests().size() - requestsBefore), failedFetches_, refusedFetches_, alerts_);
     qInfo("storm: clicks by target: %s", qPrintable(seen.join(", ")));
-    // A storm of this size reaches every kind of panel it is meant to shake.
-    if (clicks >= 1000)
-        for (const char* kind : {"SailPart", "EnginePart", "QuizPart", "WeatherPart", "SettingPart", "DonatePart"})
-            QVERIFY2(treeSizes_.keys().join(' ').contains(QLatin1String(kind)), kind);
+    if (!clicks)
+        QVERIFY2(
+            goals_.reached(),
+            qPrintable(QStringLiteral("after %1 clicks with seed %2: %3").arg(made).arg(seed).arg(goals_.missing())));
 }
 
 QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
@@ -605,9 +707,10 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
     // A visible, enabled button, or any point of the window. Now and then the
     // walk dwells on one view for a while, so that quizzes run to their end
     // and topics to their last card; a menu or tab click would reset them.
+    // It dwells more readily on a view it has not yet seen to its end.
     if (focusLeft_ > 0)
         --focusLeft_;
-    else if (chance(5))
+    else if (chance(shows_unfinished_view() ? 30 : 5))
         focusLeft_ = 10 + int(random() % 70);
     QWidget* focus = focusLeft_ > 0 ? panel_->findChild<InnerView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     QPoint point;
@@ -617,6 +720,10 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
     if (buttons.isEmpty() && !focus) return QStringLiteral("no button to click");
     if (!buttons.isEmpty() && chance(focus ? 95 : 85)) {
         QAbstractButton* button = buttons[int(random() % buttons.size())];
+        // While it dwells on a topic the walk pages on more often than back,
+        // as a reader does, so that long topics reach their end.
+        const auto forward = std::ranges::find_if(buttons, [](auto* b) { return b->objectName() == "button_forward"; });
+        if (focus && forward != buttons.end() && chance(50)) button = *forward;
         const QRect inner = clickable(button).adjusted(4, 4, -4, -4);
         const QPoint local(inner.left() + int(random() % inner.width()), inner.top() + int(random() % inner.height()));
         point = button->mapTo(&window, local);
@@ -666,6 +773,7 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
         broken = QStringLiteral("the panel changed without a menu click");
     QWidget* panel = panel_;
     const bool searchClick = hitButton && hit->objectName() == "button_city";
+    if (broken.isEmpty()) broken = check_tabs(panel, menuClick ? nullptr : hit, menuClick);
     if (broken.isEmpty()) broken = check_viewer(panel, menuClick ? nullptr : hit);
     if (broken.isEmpty()) broken = check_runner(panel, menuClick ? nullptr : hit, lines);
     if (broken.isEmpty()) broken = check_weather(panel, menuClick, searchClick, lines);
@@ -700,6 +808,50 @@ QString TestStorm::check_window(MainWindow& window)
     else if (*known != size)
         return QStringLiteral("%1 objects under the window with %2, %3 before").arg(size).arg(shape).arg(*known);
     panel_ = panel;
+    goals_.panels.insert(QString::fromLatin1(panel->metaObject()->className()));
+    return {};
+}
+
+bool TestStorm::shows_unfinished_view() const
+{
+    if (viewer_.viewer && viewer_.viewer->parentWidget() == panel_) return !goals_.lastCards.contains(viewer_.topic);
+    if (runner_.runner && runner_.runner->parentWidget() == panel_)
+        return !goals_.quizzesRestarted.contains(runner_.quiz);
+    return false;
+}
+
+// The inner view is the one of the active tab, which alone shows its active icon.
+QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menuClick)
+{
+    auto* section = qobject_cast<TabSection*>(panel);
+    if (!section) return {};
+    const QString kind = QString::fromLatin1(section->metaObject()->className());
+    const QList<TabEntry> entries = section_tabs().value(kind);
+    if (entries.isEmpty()) return QStringLiteral("a section of no known kind: %1").arg(kind);
+    if (menuClick || section != section_) {
+        section_ = section;
+        activeTab_ = 0;
+    }
+    QList<QPushButton*> tabs;
+    for (QPushButton* button : section->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
+        tabs << button;
+    if (tabs.size() != entries.size()) return QStringLiteral("%1 tabs in %2").arg(tabs.size()).arg(kind);
+    if (auto* tab = qobject_cast<QPushButton*>(hit); tab && tabs.contains(tab)) {
+        const int k = int(tabs.indexOf(tab));
+        if (tab->text() != QString::fromUtf8(entries[k].label))
+            return QStringLiteral("tab %1 of %2 reads \"%3\"").arg(k + 1).arg(kind, tab->text());
+        activeTab_ = k;
+        goals_.tabs.insert(kind + QLatin1Char('/') + tab->text());
+    }
+    const QList<InnerView*> inner = section->findChildren<InnerView*>(QString(), Qt::FindDirectChildrenOnly);
+    const QString view = inner.size() == 1 ? QString::fromLatin1(inner[0]->metaObject()->className()) : QString();
+    if (view != QLatin1String(entries[activeTab_].view))
+        return QStringLiteral("tab \"%1\" shows %2").arg(QString::fromUtf8(entries[activeTab_].label), view);
+    for (int k = 0; k < tabs.size(); ++k) {
+        const QString file = QString::fromLatin1(entries[k].icon) + (k == activeTab_ ? "_active.png" : ".png");
+        if (icon_image(tabs[k]->icon()) != icon_file_image(file))
+            return QStringLiteral("tab \"%1\" does not show %2").arg(tabs[k]->text(), file);
+    }
     return {};
 }
 
@@ -714,7 +866,7 @@ QString TestStorm::check_viewer(QWidget* panel, QWidget* hit)
         viewer_ = {viewer, topic_of(viewer), 1};
         if (!viewer_.topic) return QStringLiteral("a card viewer of no topic");
     } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_forward") {
-        if (++viewer_.card == int(viewer_.topic->size())) ++lastCards_;
+        if (++viewer_.card == int(viewer_.topic->size())) goals_.lastCards.insert(viewer_.topic);
     } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_back") {
         --viewer_.card;
     }
@@ -771,7 +923,7 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                     lines.removeFirst();
                     if (m.index == 9) {
                         m.state = RunnerModel::Finished;
-                        ++quizzesFinished_;
+                        goals_.quizzesFinished.insert(m.quiz);
                     } else {
                         ++m.index;
                         m.state = RunnerModel::Question;
@@ -781,7 +933,7 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                     m.state = RunnerModel::RestartScreen;
                     m.count = 0;
                     m.restarted = true;
-                    ++restarts_;
+                    goals_.quizzesRestarted.insert(m.quiz);
                     break;
                 case RunnerModel::RestartScreen:
                     if (lines.value(0) != "0") return QStringLiteral("no index line 0 after the restart");

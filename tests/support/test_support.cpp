@@ -7,6 +7,7 @@
 #include "media.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QTest>
 
 namespace testsupport {
@@ -28,11 +29,30 @@ QStringList ConsoleCapture::take()
     return fresh;
 }
 
-void click(QAbstractButton* button)
+UrlRecorder::UrlRecorder()
 {
-    QVERIFY2(button, "no such button");
-    QVERIFY2(button->isVisible(), qPrintable("button not visible: " + button->text()));
+    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "record");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void UrlRecorder::record(const QUrl& url) { urls.append(url); }
+
+bool click(QAbstractButton* button)
+{
+    if (!button) {
+        qWarning("no such button to click");
+        return false;
+    }
+    if (!button->isVisible()) {
+        qWarning() << "the button to click is hidden:" << button->text();
+        return false;
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    return true;
 }
 
 QAbstractButton* button_with_text(QWidget* root, const QString& text)

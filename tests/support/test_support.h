@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include <QDebug>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 class QAbstractButton;
 class QWidget;
@@ -31,10 +35,35 @@ private:
     qsizetype taken_ = 0;
 };
 
-// A left click in the middle of a visible button, as a user makes it.
-void click(QAbstractButton* button);
+// Stands in for the desktop while it lives: takes every address the program
+// hands over, so that no browser or mail program starts.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder();
+    ~UrlRecorder() override;
+
+    QList<QUrl> urls;
+
+public slots:
+    void record(const QUrl& url);
+};
+
+// A left click in the middle of a visible button, as a user makes it; false
+// (with the reason in the log) when there is no such button to click.
+[[nodiscard]] bool click(QAbstractButton* button);
 
 // The button of this text among the visible children of root.
 QAbstractButton* button_with_text(QWidget* root, const QString& text);
+
+// For helpers that report to their caller instead of failing the test
+// themselves: false, with both values in the log, when they differ.
+template <class T>
+[[nodiscard]] bool same(const T& actual, const T& expected, const char* what)
+{
+    if (actual == expected) return true;
+    qWarning().nospace() << what << ": " << actual << ", expected " << expected;
+    return false;
+}
 
 }  // namespace testsupport
