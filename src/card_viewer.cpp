@@ -7,11 +7,40 @@
 #include "labels.h"
 #include "media.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 constexpr const char* kArrowStyle =
     "QPushButton { border-radius: 25px; border: 0px solid #EB3B5A; text-align: center; } "
     "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
+
+constexpr int kHeadlinePointSize = 18;
+constexpr int kSmallestHeadlinePointSize = 8;
+
+QString headline_style(int pointSize)
+{
+    return QStringLiteral(
+               "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: %1pt; "
+               "font-weight: semibold;")
+        .arg(pointSize);
+}
+
+// A headline wider than its label would lose its ends: it takes the largest
+// point size up to 18 at which it shows whole.
+void show_headline(QLabel* label, const QString& text)
+{
+    label->ensurePolished();
+    QFont font = label->font();
+    int size = kHeadlinePointSize;
+    for (; size > kSmallestHeadlinePointSize; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= label->contentsRect().width()) break;
+    }
+    const QString style = headline_style(size);
+    if (label->styleSheet() != style) label->setStyleSheet(style);
+    label->setText(text);
+}
 
 QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const char* icon)
 {
@@ -30,9 +59,7 @@ CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, Q
     : InnerView(parent), topic_(topic)
 {
     label_image = make_label(this, "label_image", QRect(145, 0, 260, 260));
-    label_headline = make_label(this, "label_headline", headlineRect,
-                                "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: 18pt; "
-                                "font-weight: semibold;");
+    label_headline = make_label(this, "label_headline", headlineRect, headline_style(kHeadlinePointSize));
     label_headline->setAlignment(Qt::AlignCenter);
     label_text = make_label(this, "label_text", QRect(110, 270, 300, 260),
                             "background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
@@ -81,7 +108,7 @@ void CardViewer::show_card()
     const auto n = std::size_t(num_index);
     label_image->setPixmap(media::pixmap(topic_.images[n]));
     label_image->setAccessibleName(QString::fromUtf8(topic_.titles[n]));
-    label_headline->setText(QString::fromUtf8(topic_.titles[n]));
+    show_headline(label_headline, QString::fromUtf8(topic_.titles[n]));
     label_text->setText(QString::fromUtf8(topic_.descriptions[n]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index + 1).arg(topic_.size()));
 }

@@ -1,77 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Brisola developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Checks the learning cards and quiz questions against the widgets that show them:
-// table shapes, text markers and whether every text fits its box.
+// Checks the learning cards and quiz questions: table shapes, text markers, and
+// that every text shows whole in the label or button that shows it.
 #include "constants/engine_constant.h"
 #include "constants/quiz_constant.h"
 #include "constants/sail_constant.h"
+#include "engine_part.h"
+#include "quiz_part.h"
+#include "sail_part.h"
+#include "test_support.h"
+#include "topics.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
-
-// The description box shows only its upper 130 px.
-constexpr int kDescriptionWidth = 300;
-constexpr int kDescriptionVisible = 130;
-// An answer button is 255 px wide with 5 px padding on each side.
-constexpr int kAnswerLineWidth = 245;
-constexpr int kQuestionWidth = 300;
-
-// Texts taken over word for word; they stand even where they overflow.
-const QSet<QString>& fixedDescriptions()
-{
-    static const QSet<QString> texts{
-        QStringLiteral("Das Boot steht mit dem Bug in Windrichtung und die Segel killen!"),
-        QStringLiteral("Das Boot bewegt sich ca. 45 Grad zur Windrichtung und die Segel sind dichtgeholt!"),
-        QStringLiteral("1. (SF:) Klar zur Wende! 2. (VS:) Ist klar! 3. (SF:) Ree! 4. (SF:) Neuer Kurs Am Wind!"),
-        QStringLiteral("1. (SF:) Klar zum Beidrehen! 2. (VS:) Ist klar! 3. (SF:) Ree! Fier auf die Großschot! "
-                       "4. (SF:) Luvruder!"),
-        QStringLiteral("Wenn Sie den Wind von derselben Seite haben, muss das luvwärtige Boot dem leewärtigen "
-                       "Boot ausweichen. Boot A. muss Boot B. ausweichen!"),
-        QStringLiteral("(1) Topplicht 225° (2) Hecklicht 135° (3) Steuerbord Grün 112,5° (4) Backbord Rot "
-                       "112,5° (Kurs Am Wind)"),
-        QStringLiteral("Grün an grün und Rot an rot geht alles klar - hat keine Not!"),
-        QStringLiteral("(A & B)- Liegeplatz für Kleinfahrzeuge - Sportboote"),
-        QStringLiteral("(A)- Festmachen verboten (B)- Festmachen erlaubt"),
-        QStringLiteral("Rechts vor Links! Boot A weicht aus!"),
-        QStringLiteral("Beide nach Steuerbord!"),
-        QStringLiteral("A- Schiff über 110 m Länge (2xTopplichter-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)"),
-        QStringLiteral("A- Nicht frei fahrende Fähre, Ketten- Seil- Gierfähren (Rundumlicht-weiß, "
-                       "Rundumlicht-grün)"),
-        QStringLiteral("Durchfahrt an beiden Seiten frei A- Nachts (rote Rundumlichter über weißen "
-                       "Rundumlichtern) B- Tags (rot-weiße Flaggen)"),
-        QStringLiteral("Durchfahrt Verboten!"),
-        QStringLiteral("Durchfahrt Frei!"),
-        QStringLiteral("(1) Ausfahrt verboten (2) Ausfahrt erlaubt"),
-    };
-    return texts;
-}
-
-const QSet<QString>& fixedQuestions()
-{
-    static const QSet<QString> texts{
-        QStringLiteral("Welcher Kurs zum Wind wird hier gezeigt?"),
-        QStringLiteral("Wie nennt man diese Segelstellung auch umgangssprachlich?"),
-        QStringLiteral("Was ist mit den Segeln, beim Am Wind?"),
-        QStringLiteral("Warum hat Boot B Vorfahrt?"),
-        QStringLiteral("Wie heisst die Nummer 2 und wieviel Grad?"),
-        QStringLiteral("Ich möchte eine Halse fahren, was muss ich tun?"),
-        QStringLiteral("Bis wieviel Meter hat dieses Schiff?"),
-        QStringLiteral("Was zeigen uns die Signale bei 1?"),
-    };
-    return texts;
-}
 
 using List = std::vector<const char*>;
 
@@ -154,18 +110,107 @@ const std::vector<QuizTable>& quizzes()
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// The font a QLabel really uses once its style sheet is applied.
-QFont labelFont(const char* styleSheet)
+// The topic of a section's tab, counted from 0.
+int sectionTab(bool motor, const QString& tab)
 {
-    QLabel label;
-    label.setStyleSheet(QString::fromLatin1(styleSheet));
-    label.ensurePolished();
-    return label.font();
+    static const QStringList sail{"Wind", "Manöver", "Regeln", "Lichter", "Gebote"};
+    static const QStringList engine{"Regeln", "Schiffe", "Signale", "Brücken", "Schleusen"};
+    return int((motor ? engine : sail).indexOf(tab));
 }
 
-int wrappedHeight(const QFont& font, int width, const QString& s)
+// The part of a widget inside its parent that no later sibling covers from
+// below: a label's text shows only there.
+int visibleHeight(const QWidget* widget)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap | Qt::AlignJustify, s).height();
+    const QWidget* parent = widget->parentWidget();
+    const QRect box = widget->geometry();
+    int bottom = std::min(box.bottom(), parent->rect().bottom());
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (!above || !above->isVisible()) continue;
+        const QRect cover = above->geometry();
+        const bool overlapsColumn = cover.left() <= box.right() && cover.right() >= box.left();
+        if (overlapsColumn && cover.top() > box.top() && cover.top() <= bottom) bottom = cover.top() - 1;
+    }
+    return bottom - box.top() + 1;
+}
+
+// Empty when the label shows all of its text as it stands on screen, else
+// what is cut off. A wrapping label may fill its visible height; a one-line
+// label must hold the ink of its text.
+QString cutOff(const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect box = label->contentsRect();
+    const int height = std::min(box.height(), visibleHeight(label) - box.top());
+    const QString& s = label->text();
+    if (label->wordWrap()) {
+        const int flags = int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, s);
+        if (needed.width() <= box.width() && needed.height() <= height) return {};
+        return QStringLiteral("%1 needs %2 x %3 px of %4 x %5 at %6 pt: %7")
+            .arg(label->objectName())
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(box.width())
+            .arg(height)
+            .arg(label->font().pointSizeF())
+            .arg(s);
+    }
+    const int width = metrics.horizontalAdvance(s);
+    const int ink = metrics.tightBoundingRect(s).height();
+    if (width <= box.width() && ink <= height) return {};
+    return QStringLiteral("%1 needs %2 x %3 px of %4 x %5 at %6 pt: %7")
+        .arg(label->objectName())
+        .arg(width)
+        .arg(ink)
+        .arg(box.width())
+        .arg(height)
+        .arg(label->font().pointSizeF())
+        .arg(s);
+}
+
+// A headline keeps its 18 pt unless it needs less; then it takes the largest
+// size at which it shows whole.
+QString headlineSizeWrong(const QLabel* label)
+{
+    const int size = label->font().pointSize();
+    QFont larger = label->font();
+    larger.setPointSize(size + 1);
+    const bool largerFits = QFontMetrics(larger).horizontalAdvance(label->text()) <= label->contentsRect().width();
+    if (size == 18 || (size < 18 && !largerFits)) return {};
+    return QStringLiteral("label_headline at %1 pt: %2").arg(size).arg(label->text());
+}
+
+// The same for an answer button: each stored line within the padding.
+QString cutOff(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect box = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics(button->font());
+    const QStringList lines = button->text().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int height = int(lines.size()) * metrics.height();
+    if (widest <= box.width() && height <= box.height()) return {};
+    return QStringLiteral("%1 needs %2 x %3 px of %4 x %5: %6")
+        .arg(button->objectName())
+        .arg(widest)
+        .arg(height)
+        .arg(box.width())
+        .arg(box.height())
+        .arg(button->text());
+}
+
+template <typename W>
+W* child(const QWidget* root, const char* name)
+{
+    W* widget = root->findChild<W*>(QLatin1String(name));
+    if (!widget) qFatal("no child %s", name);
+    return widget;
 }
 
 }  // namespace
@@ -188,6 +233,13 @@ private slots:
     void questions();
     void answers_data();
     void answers();
+    void cardsShowWhole_data();
+    void cardsShowWhole();
+    void questionsShowWhole_data();
+    void questionsShowWhole();
+
+public:
+    ContentFit() { testsupport::use_built_media(); }
 };
 
 void ContentFit::topicTables_data()
@@ -234,10 +286,6 @@ void ContentFit::cardTexts()
         QVERIFY2(!s.contains(QLatin1Char('\n')) && !s.contains(QLatin1Char('\r')), qPrintable(s));
         QCOMPARE(s.trimmed(), s);
     }
-    if (fixedDescriptions().contains(description)) return;
-    static const QFont font = labelFont("background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
-    const int height = wrappedHeight(font, kDescriptionWidth, description);
-    QVERIFY2(height <= kDescriptionVisible, qPrintable(QStringLiteral("%1 px high: %2").arg(height).arg(description)));
 }
 
 void ContentFit::topicMarkers_data()
@@ -376,10 +424,6 @@ void ContentFit::questions()
     QVERIFY2(question.size() >= 19 && question.size() <= 65, qPrintable(question));
     QVERIFY2(question.endsWith(QLatin1Char('?')), qPrintable(question));
     QVERIFY2(!question.contains(QLatin1Char('\n')), qPrintable(question));
-    if (fixedQuestions().contains(question)) return;
-    static const QFont font = labelFont("background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
-    const int lines = wrappedHeight(font, kQuestionWidth, question) / QFontMetrics(font).lineSpacing();
-    QVERIFY2(lines <= 2, qPrintable(QStringLiteral("%1 lines: %2").arg(lines).arg(question)));
 }
 
 void ContentFit::answers_data()
@@ -413,12 +457,79 @@ void ContentFit::answers()
         QVERIFY2(!lines[1].startsWith(QLatin1Char(' ')), qPrintable(answer));
         for (const QString& line : lines) QVERIFY2(line.size() <= 35, qPrintable(answer));
     }
+}
 
-    static const QFontMetrics metrics{QFont(QStringLiteral("Arial"), 12)};
-    for (const QString& line : lines) {
-        const int width = metrics.horizontalAdvance(line);
-        QVERIFY2(width <= kAnswerLineWidth, qPrintable(QStringLiteral("%1 px wide: %2").arg(width).arg(line)));
+void ContentFit::cardsShowWhole_data()
+{
+    QTest::addColumn<bool>("motor");
+    QTest::addColumn<QString>("tab");
+    for (const char* tab : {"Wind", "Manöver", "Regeln", "Lichter", "Gebote"})
+        QTest::addRow("sail %s", tab) << false << QString::fromUtf8(tab);
+    for (const char* tab : {"Regeln", "Schiffe", "Signale", "Brücken", "Schleusen"})
+        QTest::addRow("motor %s", tab) << true << QString::fromUtf8(tab);
+}
+
+// Pages through a topic in its section panel and reads every headline and
+// description off the labels that show them.
+void ContentFit::cardsShowWhole()
+{
+    QFETCH(bool, motor);
+    QFETCH(QString, tab);
+    const testsupport::ConsoleCapture console;
+    std::unique_ptr<QWidget> panel;
+    if (motor)
+        panel = std::make_unique<EnginePart>(nullptr);
+    else
+        panel = std::make_unique<SailPart>(nullptr);
+    panel->setGeometry(0, 0, 570, 500);
+    panel->show();
+    testsupport::click(testsupport::button_with_text(panel.get(), tab));
+    const Topic& topic = (motor ? engine::topics : sail::topics)[std::size_t(sectionTab(motor, tab))];
+
+    QStringList lost;
+    for (std::size_t n = 0; n < topic.size(); ++n) {
+        for (const char* name : {"label_headline", "label_text"}) {
+            const auto* label = child<QLabel>(panel.get(), name);
+            QCOMPARE(label->text(), text(name == QByteArray("label_text") ? topic.descriptions[n] : topic.titles[n]));
+            const QString cut = cutOff(label);
+            if (!cut.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(cut);
+        }
+        const QString size = headlineSizeWrong(child<QLabel>(panel.get(), "label_headline"));
+        if (!size.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(size);
+        if (n + 1 < topic.size()) testsupport::click(child<QPushButton>(panel.get(), "button_forward"));
     }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+}
+
+void ContentFit::questionsShowWhole_data()
+{
+    QTest::addColumn<QString>("tab");
+    for (const char* tab : {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vier"}) QTest::newRow(tab) << tab;
+}
+
+// Answers every question of a quiz in its section panel and reads question
+// and answers off the label and buttons that show them.
+void ContentFit::questionsShowWhole()
+{
+    QFETCH(QString, tab);
+    const testsupport::ConsoleCapture console;
+    QuizPart panel(nullptr);
+    panel.setGeometry(0, 0, 570, 500);
+    panel.show();
+    testsupport::click(testsupport::button_with_text(&panel, tab));
+
+    QStringList lost;
+    for (int n = 1; n <= 10; ++n) {
+        const QString cut = cutOff(child<QLabel>(&panel, "label_question"));
+        if (!cut.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n).arg(cut);
+        for (const char* name : {"button_answer_one", "button_answer_two", "button_answer_three"}) {
+            const QString cutAnswer = cutOff(child<QPushButton>(&panel, name));
+            if (!cutAnswer.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n).arg(cutAnswer);
+        }
+        testsupport::click(child<QPushButton>(&panel, "button_answer_one"));
+        testsupport::click(child<QPushButton>(&panel, "quiz_check_button"));
+    }
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ContentFit)

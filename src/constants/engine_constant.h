@@ -47,11 +47,11 @@ inline constexpr const char* itemTwoTitle[] = {
 inline constexpr const char* itemTwoDescribe[] = {
     "A- Schiff bis 110 m Länge (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
     "A- Schiff über 110 m Länge (2xTopplichter-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
-    "A- Schleppverband (2x Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-gelb) (Rundumlicht-weiß, über 110 m 2x, Letzter Hecklicht-weiß)",
-    "A- Schubverband (3x Topplicht-weiß im Dreieck, je Leichter Topplicht-weiß, Seitenlichter-rot/grün, 3x Hecklicht-weiß)",
+    "A- Schleppverband: Schlepper (2x Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-gelb), geschleppte Fahrzeuge (Rundumlicht-weiß, über 110 m 2x Rundumlicht-weiß, letztes Fahrzeug zusätzlich Hecklicht-weiß, Kleinfahrzeuge nur Rundumlicht-weiß)",
+    "A- Schubverband aus zwei Leichtern (3x Topplicht-weiß im gleichseitigen Dreieck, jeder weitere in voller Breite sichtbare Leichter Topplicht-weiß, Seitenlichter-rot/grün, 3x Hecklicht-weiß am Schubboot)",
     "A- Schiff mit bestimmten entzündbaren Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 1x Rundumlicht-blau)",
-    "A- Gesundheitsschädliche Stoffe (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 2x Rundumlicht-blau)",
-    "A- Schiff mit explosiven Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 3x Rundumlicht-blau)",
+    "A- Schiff mit bestimmten gesundheitsschädlichen Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 2x Rundumlicht-blau)",
+    "A- Schiff mit bestimmten explosiven Stoffen (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, 3x Rundumlicht-blau)",
     "A- Nicht frei fahrende Fähre, Ketten- Seil- Gierfähren (Rundumlicht-weiß, Rundumlicht-grün)",
     "A- Frei fahrende Fähre (Rundumlicht-grün über Rundumlicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß)",
     "A- Polizei, Feuerwehr, Zoll, Bundespolizei, Wasserrettung (Topplicht-weiß, Seitenlichter-rot/grün, Hecklicht-weiß, Funkellicht-blau)",
@@ -84,16 +84,16 @@ inline constexpr const char* itemThreeTitle[] = {
 };
 inline constexpr const char* itemThreeDescribe[] = {
     "A- Begegnen Steuerbord an Steuerbord, nur Berufsschiffe (hellblaue Tafel mit weißem Rand und Funkellicht-weiß an Steuerbord)",
-    "A- Stillliegendes Fahrzeug (Rundumlicht-weiß zur Fahrwasserseite) B- Vorrang, z. B. an Schleusen (roter Wimpel)",
-    "A- Anker kann die Schifffahrt gefährden (2x Rundumlicht-weiß übereinander) B- Tags (gelber Döpper am Anker, ggf. mit Radarreflektor)",
+    "A- Stillliegendes Fahrzeug (Rundumlicht-weiß zur Fahrwasserseite) B- Fahrzeug mit Vorrang an Schleusen und Engstellen (roter Wimpel)",
+    "A- Stillliegendes Fahrzeug, dessen Anker die Schifffahrt gefährden kann (2x Rundumlicht-weiß übereinander zur Fahrwasserseite) B- Tags (gelber Döpper am Anker, ggf. mit Radarreflektor)",
     "Schwimmendes Gerät, gesperrte Seite A- Nachts (Rundumlicht-rot) B- Tags (rot-weiß-rote Tafel oder roter Ball)",
-    "Schwimmendes Gerät, beide Seiten frei A- Nachts (2x Rundumlicht-grün) B- Tags (grün-weiß-grüne Tafeln oder grüne Doppelkegel)",
+    "Schwimmendes Gerät, beide Seiten frei A- Nachts (je Seite 2x Rundumlicht-grün übereinander) B- Tags (je Seite grün-weiß-grüne Tafel oder 2x grüner Doppelkegel übereinander)",
     "Schutz vor Sog und Wellenschlag, gesperrte Seite A- Nachts (Rundumlicht-rot) B- Tags (rote Flagge)",
     "Durchfahrt an beiden Seiten frei A- Nachts (rote Rundumlichter über weißen Rundumlichtern) B- Tags (rot-weiße Flaggen)",
-    "Schwimmkörper, Sog/Wellenschlag vermeiden A- Nachts (Rundumlicht-rot 1 m über -weiß) B- Tags (rot-weiße Flagge oder Tafel)",
-    "Stillliegender Fischer mit Netzen oder Auslegern A- Nachts (Rundumlichter-weiß) B- Tags (gelbe Döpper an den Netzen)",
-    "Manövrierunfähig, bei Kollisionsgefahr A- Nachts (rotes Licht hin und her, 4x kurz) B- Tags (rote Flagge im Halbkreis schwenken)",
-    "Notzeichen A- Tags (Flagge im Kreis schwenken) B- Nachts (Licht im Kreis schwenken) C- Taucherarbeit (Flagge A, nachts beleuchtet)",
+    "Schwimmkörper, Sog/Wellenschlag vermeiden A- Nachts (Rundumlicht-rot 1 m über Rundumlicht-weiß) B- Tags (rot-weiße Flagge, rote über weißer Flagge oder rot-weiße Tafel)",
+    "Stillliegender Fischer mit Netzen oder Auslegern A- Nachts (Rundumlichter-weiß an den Netzen) B- Tags (gelbe Döpper in genügender Zahl, um die Lage der Netze zu zeigen)",
+    "Manövrierunfähig, bei Kollisionsgefahr A- Nachts (rotes Licht hin und her schwenken, 4 kurze Töne) B- Tags (rote Flagge oder Tafel im Halbkreis schwenken)",
+    "Notzeichen A- Tags (Flagge oder anderen Gegenstand im Kreis schwenken) B- Nachts (Licht im Kreis schwenken) C- kein Notzeichen: Taucherarbeiten (Flagge A, nachts beleuchtet)",
 };
 inline constexpr const char* itemFourImage[] = {
     "./media/UnterMotor/Bruecke/bridge1.png",
@@ -114,7 +114,7 @@ inline constexpr const char* itemFourDescribe[] = {
     "Durchfahrt Frei!",
     "A- Rot-weiß-rot: verboten | 2 gelbe Rauten: empfohlen, kein Gegenverkehr B- 1 gelbe Raute: empfohlen, mit Gegenverkehr",
     "A- Durchfahrt zwischen den grünen Markierungen empfohlen B- Durchfahrt außerhalb der weißen Markierungen verboten",
-    "Hub-/Drehbrücken (1) Gesperrt, vorerst zu (2) Gesperrt (3) Frei, wenn hoch genug (4) Wie (3), bleibt zu (5) Gesperrt, öffnet (6) Frei",
+    "Hub-/Drehbrücken (1) Gesperrt, Brücke öffnet vorerst nicht (2) Gesperrt: Brücke zu oder Gegenverkehr (3) Brücke zu, frei bei ausreichender Durchfahrtshöhe (4) Wie (3), Brücke öffnet vorerst nicht (5) Gesperrt, Öffnung wird vorbereitet (6) Frei",
 };
 inline constexpr const char* itemFiveImage[] = {
     "./media/UnterMotor/Schleusen/seas1.png",
@@ -127,9 +127,9 @@ inline constexpr const char* itemFiveTitle[] = {
     "Schleusen",
 };
 inline constexpr const char* itemFiveDescribe[] = {
-    "Einfahrt: (1) Verboten, außer Betrieb (2) Verboten, geschlossen (3) Verboten, wird vorbereitet (4) Frei (5) Verboten, Öffnung folgt",
+    "Einfahrt: (1) Verboten, außer Betrieb (2) Verboten, geschlossen (3) Verboten, ein rotes Licht erloschen: Öffnung wird vorbereitet (4) Frei (5) Verboten, Öffnung wird vorbereitet",
     "(1) Ausfahrt verboten (2) Ausfahrt erlaubt",
-    "Zwei Kammern (1) Rechts blinkt: rechte Kammer (2) Links blinkt: linke Kammer (3) Beide unterbrochen: warten (4) Beide blinken: beide frei",
+    "Zwei Kammern (1) Links unterbrochen, rechts blinkt: rechte Kammer (2) Rechts unterbrochen, links blinkt: linke Kammer (3) Beide unterbrochen: auf Anweisung warten (4) Beide blinken: beide frei",
 };
 // clang-format on
 }  // namespace engine
