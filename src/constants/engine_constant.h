@@ -90,7 +90,7 @@ inline constexpr const char* itemThreeDescribe[] = {
     "Schwimmendes Gerät, beide Seiten frei A- Nachts (je Seite 2x Rundumlicht-grün übereinander) B- Tags (je Seite grün-weiß-grüne Tafel oder 2x grüner Doppelkegel übereinander)",
     "Schutz vor Sog und Wellenschlag, gesperrte Seite A- Nachts (Rundumlicht-rot) B- Tags (rote Flagge)",
     "Durchfahrt an beiden Seiten frei A- Nachts (rote Rundumlichter über weißen Rundumlichtern) B- Tags (rot-weiße Flaggen)",
-    "Schwimmkörper, Sog/Wellenschlag vermeiden A- Nachts (Rundumlicht-rot 1 m über Rundumlicht-weiß) B- Tags (rot-weiße Flagge, rote über weißer Flagge oder rot-weiße Tafel)",
+    "Schwimmkörper, Sog/Wellenschlag vermeiden A- Nachts (Rundumlicht-rot 1 m über Rundumlicht-weiß) B- Tags (rot-weiße Flagge, rot-weiße Tafel oder rote über weißer Flagge)",
     "Stillliegender Fischer mit Netzen oder Auslegern A- Nachts (Rundumlichter-weiß an den Netzen) B- Tags (gelbe Döpper in genügender Zahl, um die Lage der Netze zu zeigen)",
     "Manövrierunfähig, bei Kollisionsgefahr A- Nachts (rotes Licht hin und her schwenken, 4 kurze Töne) B- Tags (rote Flagge oder Tafel im Halbkreis schwenken)",
     "Notzeichen A- Tags (Flagge oder anderen Gegenstand im Kreis schwenken) B- Nachts (Licht im Kreis schwenken) C- kein Notzeichen: Taucherarbeiten (Flagge A, nachts beleuchtet)",
