@@ -145,26 +145,16 @@ QString cutOff(const QLabel* label)
     const QRect box = label->contentsRect();
     const int height = std::min(box.height(), visibleHeight(label) - box.top());
     const QString& s = label->text();
+    QSize needed(metrics.horizontalAdvance(s), metrics.tightBoundingRect(s).height());
     if (label->wordWrap()) {
         const int flags = int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, s);
-        if (needed.width() <= box.width() && needed.height() <= height) return {};
-        return QStringLiteral("%1 needs %2 x %3 px of %4 x %5 at %6 pt: %7")
-            .arg(label->objectName())
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(box.width())
-            .arg(height)
-            .arg(label->font().pointSizeF())
-            .arg(s);
+        needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, s).size();
     }
-    const int width = metrics.horizontalAdvance(s);
-    const int ink = metrics.tightBoundingRect(s).height();
-    if (width <= box.width() && ink <= height) return {};
+    if (needed.width() <= box.width() && needed.height() <= height) return {};
     return QStringLiteral("%1 needs %2 x %3 px of %4 x %5 at %6 pt: %7")
         .arg(label->objectName())
-        .arg(width)
-        .arg(ink)
+        .arg(needed.width())
+        .arg(needed.height())
         .arg(box.width())
         .arg(height)
         .arg(label->font().pointSizeF())
@@ -486,16 +476,15 @@ void ContentFit::cardsShowWhole()
     testsupport::click(testsupport::button_with_text(panel.get(), tab));
     const Topic& topic = (motor ? engine::topics : sail::topics)[std::size_t(sectionTab(motor, tab))];
 
+    const auto* headline = child<QLabel>(panel.get(), "label_headline");
+    const auto* description = child<QLabel>(panel.get(), "label_text");
     QStringList lost;
     for (std::size_t n = 0; n < topic.size(); ++n) {
-        for (const char* name : {"label_headline", "label_text"}) {
-            const auto* label = child<QLabel>(panel.get(), name);
-            QCOMPARE(label->text(), text(name == QByteArray("label_text") ? topic.descriptions[n] : topic.titles[n]));
-            const QString cut = cutOff(label);
-            if (!cut.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(cut);
+        QCOMPARE(headline->text(), text(topic.titles[n]));
+        QCOMPARE(description->text(), text(topic.descriptions[n]));
+        for (const QString& fault : {cutOff(headline), headlineSizeWrong(headline), cutOff(description)}) {
+            if (!fault.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(fault);
         }
-        const QString size = headlineSizeWrong(child<QLabel>(panel.get(), "label_headline"));
-        if (!size.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(size);
         if (n + 1 < topic.size()) testsupport::click(child<QPushButton>(panel.get(), "button_forward"));
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
@@ -504,7 +493,9 @@ void ContentFit::cardsShowWhole()
 void ContentFit::questionsShowWhole_data()
 {
     QTest::addColumn<QString>("tab");
-    for (const char* tab : {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vier"}) QTest::newRow(tab) << tab;
+    QTest::addColumn<int>("quiz");
+    int quiz = 0;
+    for (const char* tab : {"Quiz Eins", "Quiz Zwei", "Quiz Drei", "Quiz Vier"}) QTest::newRow(tab) << tab << quiz++;
 }
 
 // Answers every question of a quiz in its section panel and reads question
@@ -512,21 +503,26 @@ void ContentFit::questionsShowWhole_data()
 void ContentFit::questionsShowWhole()
 {
     QFETCH(QString, tab);
+    QFETCH(int, quiz);
     const testsupport::ConsoleCapture console;
     QuizPart panel(nullptr);
     panel.setGeometry(0, 0, 570, 500);
     panel.show();
     testsupport::click(testsupport::button_with_text(&panel, tab));
 
+    const auto* question = child<QLabel>(&panel, "label_question");
+    auto* answerA = child<QPushButton>(&panel, "button_answer_one");
+    const auto* answerB = child<QPushButton>(&panel, "button_answer_two");
+    const auto* answerC = child<QPushButton>(&panel, "button_answer_three");
+    const Quiz& table = quiz::quizzes[std::size_t(quiz)];
     QStringList lost;
-    for (int n = 1; n <= 10; ++n) {
-        const QString cut = cutOff(child<QLabel>(&panel, "label_question"));
-        if (!cut.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n).arg(cut);
-        for (const char* name : {"button_answer_one", "button_answer_two", "button_answer_three"}) {
-            const QString cutAnswer = cutOff(child<QPushButton>(&panel, name));
-            if (!cutAnswer.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n).arg(cutAnswer);
+    for (std::size_t n = 0; n < kQuizLength; ++n) {
+        QCOMPARE(question->text(), text(table.questions[n]));
+        QCOMPARE(answerA->text(), text(table.answersA[n]));
+        for (const QString& fault : {cutOff(question), cutOff(answerA), cutOff(answerB), cutOff(answerC)}) {
+            if (!fault.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n + 1).arg(fault);
         }
-        testsupport::click(child<QPushButton>(&panel, "button_answer_one"));
+        testsupport::click(answerA);
         testsupport::click(child<QPushButton>(&panel, "quiz_check_button"));
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
