@@ -517,23 +517,6 @@ void flush_deferred_deletes() { QCoreApplication::sendPostedEvents(nullptr, QEve
 
 }  // namespace
 
-// Takes every address the link buttons hand over, so that no browser starts.
-class UrlCounter : public QObject {
-    Q_OBJECT
-public:
-    UrlCounter()
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "take");
-    }
-    ~UrlCounter() override
-    {
-        for (const char* scheme : {"https", "http", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
-    int count = 0;
-public slots:
-    void take(const QUrl&) { ++count; }
-};
-
 class TestStorm : public QObject {
     Q_OBJECT
 private slots:
@@ -572,7 +555,7 @@ private:
 
     // The state of one walk, reset when it starts.
     ConsoleCapture* console_ = nullptr;
-    UrlCounter* urls_ = nullptr;
+    testsupport::UrlRecorder* urls_ = nullptr;
     qsizetype directChildren_ = 0;
     QPointer<QWidget> panel_;
     QHash<QString, qsizetype> treeSizes_;
@@ -630,7 +613,7 @@ void TestStorm::walk(quint64 seed, int clicks)
     std::mt19937_64 random(seed);
 
     ConsoleCapture console;
-    UrlCounter urls;
+    testsupport::UrlRecorder urls;
     console_ = &console;
     urls_ = &urls;
     treeSizes_.clear();
@@ -738,7 +721,7 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
                             : hitButton                    ? hitButton->text().simplified()
                                                            : QString::fromLatin1(hit->metaObject()->className());
     ++hits_[hitName];
-    const int urlsBefore = urls_->count;
+    const qsizetype urlsBefore = urls_->urls.size();
     const QPointer<QWidget> panelBefore = panel_;
 
     console_->take();
@@ -761,8 +744,8 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
         lines.removeFirst();
     }
     const bool linkClick = hitButton && link_labels().contains(hitButton->text());
-    if (urls_->count - urlsBefore != (linkClick ? 1 : 0))
-        return "addresses handed over: " + QString::number(urls_->count - urlsBefore) + where;
+    if (urls_->urls.size() - urlsBefore != (linkClick ? 1 : 0))
+        return "addresses handed over: " + QString::number(urls_->urls.size() - urlsBefore) + where;
 
     // A menu click builds a fresh panel and releases the one before.
     const bool menuClick = hitButton && hit->parentWidget() == &window;
