@@ -10,6 +10,9 @@ include(GNUInstallDirs)
 set(BRISOLA_DESKTOP_ID de.brisola_app.brisola)
 target_compile_definitions(brisola_core PUBLIC BRISOLA_DESKTOP_ID="${BRISOLA_DESKTOP_ID}")
 
+# The day the version was released: the metainfo's release, the manual page.
+set(BRISOLA_RELEASE_DATE 2022-08-01)
+
 set(BRISOLA_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${BRISOLA_DESKTOP_ID}.metainfo.xml.in
   ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.metainfo.xml @ONLY)
@@ -38,16 +41,44 @@ add_custom_target(desktop_icons ALL DEPENDS ${BRISOLA_THEME_ICONS})
 install(FILES ${BRISOLA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${BRISOLA_DESKTOP_ID}.svg)
 
-# The Debian package. dpkg-shlibdeps finds the libraries the program links;
-# what it reads without linking is named here: the trust store that libcurl
-# only recommends, and the fonts the screens are measured with (Arial is
-# Liberation Sans on Debian; DejaVu the default face). libcurl 7.85 brought
-# CURLOPT_PROTOCOLS_STR.
+# The licence, the changelog and the manual page where Debian keeps them;
+# the last two compressed as Debian's tools do (best, without name or time,
+# so that a rebuild gives the same bytes). The copyright file stays plain.
+set(CPACK_PACKAGE_CONTACT "Brisola <support@brisola-app.de>")
+configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${BRISOLA_PACKAGING_DIR}/copyright @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/brisola.1.in ${BRISOLA_PACKAGING_DIR}/brisola.1 @ONLY)
+find_program(GZIP gzip REQUIRED)
+set(BRISOLA_COMPRESSED_DOCS)
+foreach(doc IN ITEMS ${CMAKE_SOURCE_DIR}/packaging/changelog ${BRISOLA_PACKAGING_DIR}/brisola.1)
+  get_filename_component(name ${doc} NAME)
+  set(out ${BRISOLA_PACKAGING_DIR}/compressed/${name})
+  add_custom_command(
+    OUTPUT ${out}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${doc} ${out}
+    COMMAND ${GZIP} -9nf ${out}
+    DEPENDS ${doc}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND BRISOLA_COMPRESSED_DOCS ${out}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${BRISOLA_COMPRESSED_DOCS})
+install(FILES ${BRISOLA_PACKAGING_DIR}/copyright ${BRISOLA_PACKAGING_DIR}/compressed/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${BRISOLA_PACKAGING_DIR}/compressed/brisola.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The Debian package. Its Depends are made once, after the files are staged
+# (cmake/debian_depends.cmake): the libraries that dpkg-shlibdeps finds
+# the installed binaries linking, and the packages named here, which the
+# program reads without linking them or needs newer than its symbols show:
+# the trust store that libcurl only recommends, the fonts the screens are
+# measured with (Arial is Liberation Sans on Debian; DejaVu the default
+# face), and libcurl 7.85 for CURLOPT_PROTOCOLS_STR. Nothing is recommended:
+# on a Wayland desktop the window runs through XWayland, as Qt's own xcb
+# plugin (in libqt6gui6) serves it.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brisola)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Brisola")
-set(CPACK_PACKAGE_CONTACT "Brisola <support@brisola-app.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lernprogramm für die Theorie des Sportbootführerscheins Binnen")
 set(CPACK_PACKAGE_DESCRIPTION "Bebilderte Lernkarten zum Segeln und zu den Regeln unter Motor,\nvier Quizze mit je zehn Fragen und das aktuelle Wetter einer Stadt:\nzur Vorbereitung auf die Theorieprüfung des Sportbootführerscheins Binnen.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -56,8 +87,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRISOLA_URL_WEBSITE})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), ca-certificates, fonts-liberation2, fonts-dejavu-core")
-# The window on a Wayland desktop; X11 works without it.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian_depends.cmake)
 include(CPack)

@@ -8,6 +8,10 @@
 #include "settings.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
 
 #ifdef Q_OS_WIN
 #include <shobjidl.h>
@@ -17,6 +21,32 @@ namespace startup {
 namespace {
 
 constexpr const char* kMakerDomainReversed = "de.brisola-app";
+
+QString help_text(const QList<QCommandLineOption>& options)
+{
+    QString text = QString::fromUtf8(
+        "Aufruf: brisola [Optionen]\n\n"
+        "Brisola – Lernkarten und Quizze zur Theorie des Sportbootführerscheins Binnen,\n"
+        "dazu das Wetter am Revier.\n\n"
+        "Optionen:\n");
+    for (const QCommandLineOption& option : options) {
+        const QString names = "-" + option.names().join(", --");
+        text += QStringLiteral("  %1  %2\n").arg(names, -15).arg(option.description());
+    }
+    text += QString::fromUtf8(
+        "\nAlle anderen Argumente gehen an Qt (etwa -platform oder -style).\n"
+        "Den Schlüssel für das Wetter nennt BRISOLA_OWM_API_KEY oder weather/api_key\n"
+        "in ~/.config/brisola/brisola.conf; mehr in „man brisola“.\n");
+    return text;
+}
+
+// Answers --help and --version with a core application alone, so that they
+// need no display; it is gone before the window's application object comes.
+std::optional<QString> answer_command_line(int argc, char* argv[])
+{
+    QCoreApplication core(argc, argv);
+    return command_line_answer(QCoreApplication::arguments());
+}
 
 }  // namespace
 
@@ -46,10 +76,33 @@ void prepare_application()
     settings::program_weather();
 }
 
+std::optional<QString> command_line_answer(const QStringList& arguments)
+{
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("diese Hilfe anzeigen und beenden"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Versionsinformation anzeigen und beenden"));
+    QCommandLineParser parser;
+    // Qt's own options are words after one dash (-reverse, -style): read
+    // whole, so that -reverse is not -r -e -v and never asks for the version.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({help, version});
+    // An unknown option is no error: it is Qt's, or nobody's.
+    parser.parse(arguments);
+    if (parser.isSet(help)) return help_text({help, version});
+    if (parser.isSet(version)) return QStringLiteral("brisola " BRISOLA_VERSION "\n");
+    return std::nullopt;
+}
+
 int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown)
 {
     use_layout_font_resolution();
     register_identity();
+    if (const std::optional<QString> answer = answer_command_line(argc, argv)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     prepare_application();
     MainWindow window;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QMainWindow;
 
@@ -29,8 +31,14 @@ void register_identity();
 // a Wayland desktop shows the installed icon. Needs the application object.
 void prepare_application();
 
-// The whole run of the program: every start-up step in its order, the main
-// window shown, then the event loop until the window is closed. on_shown sees
+// What the program answers to its own options, --help and --version, for
+// the process arguments (the program's name first): the text to print, or
+// nothing when the window is to start. Every other argument is Qt's.
+std::optional<QString> command_line_answer(const QStringList& arguments);
+
+// The whole run of the program: every start-up step in its order, the
+// answer to --help or --version without a display, or else the main window
+// shown, then the event loop until the window is closed. on_shown sees
 // the window right after it is shown, before the first event is handled; the
 // benchmarks hook in there to quit after the first paint.
 int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown = {});

@@ -11,3 +11,16 @@ foreach(zone UTC Europe/Berlin)
     FIXTURES_REQUIRED test_home
     TIMEOUT ${BRISOLA_TEST_TIMEOUT_S})
 endforeach()
+
+# The Debian package: cpack, dpkg-shlibdeps and lintian take their time, so
+# it is built in a run of its own under the label "package"; scripts/test
+# runs every label, ctest -LE package leaves this one out. Where the program
+# is fortified, lintian is to find nothing at all, not even a note.
+target_compile_definitions(test_packaging PRIVATE BRISOLA_FORTIFIED_BUILD=${BRISOLA_FORTIFIED_BUILD})
+add_test(NAME test_packaging_debian COMMAND test_packaging debianPackage)
+set_tests_properties(test_packaging_debian PROPERTIES
+  ENVIRONMENT "${BRISOLA_TEST_ENVIRONMENT};BRISOLA_TEST_DEBIAN_PACKAGE=1"
+  ENVIRONMENT_MODIFICATION "${BRISOLA_TEST_ENVIRONMENT_MODIFICATION}"
+  FIXTURES_REQUIRED test_home
+  TIMEOUT ${BRISOLA_TEST_TIMEOUT_S}
+  LABELS package)

@@ -3,7 +3,9 @@
 
 // The program as a Linux desktop installs it: the tree that cmake --install
 // lays out, desktop entry and metainfo as their validators judge them, media
-// found through ../share/brisola, and the Debian package cpack makes.
+// found through ../share/brisola, Debian's documentation files, and the
+// Debian package cpack makes. The package is built in a run of its own
+// (test_packaging_debian, CTest label "package"; ctest -LE package skips it).
 #include "media.h"
 #include "test_support.h"
 
@@ -65,6 +67,38 @@ QMap<QString, QString> desktop_entry(const QString& file)
     return entry;
 }
 
+// The header fields of a gzip file as Debian's tools write it: best
+// compression, and neither the original name nor a time stamp.
+struct GzipHeader {
+    bool gzip = false;
+    bool named = false;
+    quint32 time = 0;
+    bool best = false;
+};
+
+GzipHeader gzip_header(const QString& file)
+{
+    QFile in(file);
+    const QByteArray head = in.open(QIODevice::ReadOnly) ? in.read(10) : QByteArray();
+    GzipHeader header;
+    if (head.size() < 10) return header;
+    const auto byte = [&](int at) { return static_cast<quint8>(head[at]); };
+    header.gzip = byte(0) == 0x1f && byte(1) == 0x8b && byte(2) == 8;
+    header.named = byte(3) & 0x08;
+    header.time = byte(4) | byte(5) << 8 | byte(6) << 16 | quint32(byte(7)) << 24;
+    header.best = byte(8) == 2;
+    return header;
+}
+
+// The entries of a Depends or Recommends field, by package name.
+QMap<QString, QStringList> relations(const QString& field)
+{
+    QMap<QString, QStringList> entries;
+    for (const QString& entry : field.split(',', Qt::SkipEmptyParts))
+        entries[entry.trimmed().section(' ', 0, 0)] << entry.trimmed();
+    return entries;
+}
+
 QStringList files_below(const QString& root)
 {
     QStringList files;
@@ -101,7 +135,9 @@ private slots:
               "share/metainfo/" + kId + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + kId + ".svg",
               QStringLiteral("share/brisola/media/icon.ico"),
               QStringLiteral("share/brisola/media/MenuIcons/sail_icon.png"),
-              QStringLiteral("share/brisola/media/MenuIcons/sail_icon@2x.png")})
+              QStringLiteral("share/brisola/media/MenuIcons/sail_icon@2x.png"),
+              QStringLiteral("share/doc/brisola/copyright"), QStringLiteral("share/doc/brisola/changelog.gz"),
+              QStringLiteral("share/man/man1/brisola.1.gz")})
             QTest::newRow(qPrintable(path)) << path;
     }
     void laysOutTheDesktopTree()
@@ -188,6 +224,44 @@ private slots:
         QCOMPARE(seen.value("release"), QString(BRISOLA_VERSION));
     }
 
+    // The licence in Debian's machine-readable form, pointing to the system's
+    // copy of the GPL instead of holding one.
+    void copyrightIsMachineReadable()
+    {
+        QFile file(installed("share/doc/brisola/copyright"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        QVERIFY(text.contains("\nFiles: *\nCopyright: 2026 The Brisola developers\nLicense: GPL-3+\n"));
+        QVERIFY(text.contains("\"/usr/share/common-licenses/GPL-3\""));
+    }
+
+    // Compressed as Debian's tools compress, and of the one version.
+    void compressedDocumentsCarryTheVersion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("changelog") << "share/doc/brisola/changelog.gz"
+                                   << "brisola (" BRISOLA_VERSION ") ";
+        QTest::newRow("manual page") << "share/man/man1/brisola.1.gz"
+                                     << ".TH BRISOLA 1 ";
+    }
+    void compressedDocumentsCarryTheVersion()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, start);
+        const GzipHeader header = gzip_header(installed(path));
+        QVERIFY(header.gzip);
+        QVERIFY(header.best);
+        QVERIFY(!header.named);
+        QCOMPARE(header.time, quint32(0));
+        const Run unpacked = run("gzip", {"-dc", installed(path)});
+        QCOMPARE(unpacked.exit_code, 0);
+        const QStringList lines = unpacked.output.split('\n').filter(QRegularExpression("^[^.]|^\\.TH"));
+        QVERIFY2(!lines.isEmpty() && lines.first().startsWith(start), qPrintable(unpacked.output.left(300)));
+        QVERIFY2(lines.first().contains(BRISOLA_VERSION), qPrintable(lines.first()));
+    }
+
     // bin/ holds no media/, so the program reaches for ../share/brisola, and
     // finds its pictures there.
     void installedProgramFindsItsMediaInShare()
@@ -202,8 +276,11 @@ private slots:
         QVERIFY(found);
     }
 
+    // Built only in the run under the label "package" (tests/extra_tests.cmake).
     void debianPackage()
     {
+        if (!qEnvironmentVariableIsSet("BRISOLA_TEST_DEBIAN_PACKAGE"))
+            QSKIP("the package is built by test_packaging_debian (label package)");
         QTemporaryDir out;
         const Run pack = run("cpack", {"-G", "DEB", "--config", kBuildDir + "/CPackConfig.cmake", "-B", out.path()});
         QVERIFY2(pack.exit_code == 0, qPrintable(pack.output));
@@ -211,31 +288,44 @@ private slots:
         QCOMPARE(debs.size(), 1);
         const QString deb = out.filePath(debs.first());
 
-        const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Version", "Depends"});
+        const Run fields = run("dpkg-deb", {"--field", deb, "Package", "Version"});
         QVERIFY2(fields.exit_code == 0, qPrintable(fields.output));
-        QVERIFY2(fields.output.contains("Package: brisola\n"), qPrintable(fields.output));
-        QVERIFY2(fields.output.contains("Version: " BRISOLA_VERSION "\n"), qPrintable(fields.output));
+        QCOMPARE(fields.output, QString("Package: brisola\nVersion: " BRISOLA_VERSION "\n"));
         // The linked libraries as dpkg-shlibdeps found them, and what the
-        // program opens or reads without linking it.
-        const QString depends = fields.output.section("Depends:", 1);
-        for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libcurl4", "ca-certificates",
-                                    "fonts-liberation2", "fonts-dejavu-core"})
-            QVERIFY2(QRegularExpression(QStringLiteral("(^|[ ,])%1( |,|$)").arg(QLatin1String(package)))
-                         .match(depends.trimmed())
-                         .hasMatch(),
-                     qPrintable(QString("%1 missing in Depends: %2").arg(package, depends)));
+        // program opens or reads without linking it, each package once.
+        const QMap<QString, QStringList> depends = relations(run("dpkg-deb", {"--field", deb, "Depends"}).output);
+        for (const char* package : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libcurl4", "libc6",
+                                    "ca-certificates", "fonts-liberation2", "fonts-dejavu-core"})
+            QVERIFY2(depends.contains(package), package);
+        for (auto entry = depends.cbegin(); entry != depends.cend(); ++entry)
+            QVERIFY2(entry->size() == 1, qPrintable(entry->join(", ")));
+        QCOMPARE(depends.value("libcurl4"), QStringList{"libcurl4 (>= 7.85.0)"});
+        // No toolkit stack the program does not use (Wayland's pulls in QML).
+        const QString recommends = run("dpkg-deb", {"--field", deb, "Recommends", "Suggests"}).output;
+        QVERIFY2(!recommends.contains(QRegularExpression("wayland|qml|quick")), qPrintable(recommends));
 
         const Run contents = run("dpkg-deb", {"--contents", deb});
         QVERIFY2(contents.exit_code == 0, qPrintable(contents.output));
         for (const QString& path :
              {QStringLiteral("./usr/bin/brisola"), "./usr/share/applications/" + kId + ".desktop",
               "./usr/share/metainfo/" + kId + ".metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/" + kId + ".png",
-              QStringLiteral("./usr/share/brisola/media/icon.ico")})
+              QStringLiteral("./usr/share/brisola/media/icon.ico"), QStringLiteral("./usr/share/doc/brisola/copyright"),
+              QStringLiteral("./usr/share/doc/brisola/changelog.gz"),
+              QStringLiteral("./usr/share/man/man1/brisola.1.gz")})
             QVERIFY2(contents.output.contains(" " + path + "\n"), qPrintable(path));
         for (const QString& line : contents.output.split('\n', Qt::SkipEmptyParts)) {
             QVERIFY2(line.contains(" root/root "), qPrintable(line));
             QVERIFY2(!(line.contains("/usr/share/brisola/") && line.endsWith(".svg")), qPrintable(line));
+            QVERIFY2(!line.contains("/lintian/overrides/"), qPrintable(line));
         }
+
+        // Debian's own judgement: no error and no warning, nothing overridden;
+        // a hardened build has not even a note (a debug build is not fortified).
+        const Run lintian = run("lintian", {"--display-info", "--show-overrides", deb});
+        QVERIFY2(lintian.exit_code == 0, qPrintable(lintian.output));
+        const QRegularExpression finding(BRISOLA_FORTIFIED_BUILD ? "^[EWIO]: " : "^[EWO]: ");
+        const QStringList findings = lintian.output.split('\n').filter(finding);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join('\n')));
     }
 };
 
