@@ -180,7 +180,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         QVERIFY(button_with_text(&window, kMenu[menu]));  // the text itself keeps its blanks
         int buttons = 0;
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -213,7 +213,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        if (menu >= 0) click(button_with_text(&window, kMenu[menu]));
+        if (menu >= 0) QVERIFY(click(button_with_text(&window, kMenu[menu])));
         QCOMPARE(spoken_name(window.current_panel()), QString(kMenu[qMax(menu, 0)]).simplified());
     }
 
@@ -230,7 +230,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         QStringList texts;
         for (QLabel* label : window.findChildren<QLabel*>()) texts << label->text().simplified();
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) texts << button->text().simplified();
@@ -270,7 +270,7 @@ private slots:
                                  "Sonnenuntergang"};
         QCOMPARE(names(), QStringList{QString::fromUtf8("Bewölkt")} + values);
         service.set_handler([condition](const testsupport::HttpRequest&) { return weather_answer(condition); });
-        click(button_with_text(&panel, "Suche Stadt"));
+        QVERIFY(click(button_with_text(&panel, "Suche Stadt")));
         QCOMPARE(names(), QStringList{words} + values);
     }
 
@@ -287,7 +287,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         auto* forward = window.current_panel()->findChild<QAbstractButton*>("button_forward");
         auto* back = window.current_panel()->findChild<QAbstractButton*>("button_back");
         QVERIFY(forward && back);
@@ -313,8 +313,9 @@ private slots:
         MainWindow window;
         window.show();
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
-        click(button_with_text(window.current_panel(), visible_button_texts(window.current_panel(), 445).value(tab)));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        QVERIFY(click(
+            button_with_text(window.current_panel(), visible_button_texts(window.current_panel(), 445).value(tab))));
         QWidget* panel = window.current_panel();
         auto* forward = panel->findChild<QAbstractButton*>("button_forward");
         for (int card = 1; card <= 30; ++card) {
@@ -325,7 +326,7 @@ private slots:
                      QStringLiteral("Abbildung zu Karte %1 von %2").arg(card).arg(counter.section(' ', 3)));
             QVERIFY(spoken_name(picture) != text_of(panel, "label_headline"));
             if (!forward->isVisible()) return;
-            click(forward);
+            QVERIFY(click(forward));
         }
         QFAIL("the topic never ended");
     }
@@ -348,7 +349,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         const QList<QAbstractButton*> tabs = visible_buttons(window.current_panel(), 445);
         auto checked = [&tabs] {
             QList<int> found;
@@ -382,7 +383,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         QWidget* panel = window.current_panel();
         if (view == QStringList{"answers"}) {
             view.clear();
@@ -401,7 +402,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(window.current_panel()->findChild<QAbstractButton*>("button_forward"));
+        QVERIFY(click(window.current_panel()->findChild<QAbstractButton*>("button_forward")));
         const QStringList walk = tab_walk(window);
         QCOMPARE(walk.mid(walk.size() - 2),
                  (QStringList{QString::fromUtf8("Vorherige Karte"), QString::fromUtf8("Nächste Karte")}));
@@ -435,7 +436,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         button_with_text(&window, kMenu[0])->setFocus(Qt::TabFocusReason);
         for (int k = 0; k < tabs; ++k) press(Qt::Key_Tab);
         const qsizetype before = console.lines().size();
@@ -468,7 +469,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[2]));
+        QVERIFY(click(button_with_text(&window, kMenu[2])));
         QWidget* runner = inner_view(window);
         runner->findChild<QAbstractButton*>("button_answer_two")->setFocus(Qt::TabFocusReason);
         console.take();
@@ -626,9 +627,9 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[2]));
+        QVERIFY(click(button_with_text(&window, kMenu[2])));
         QWidget* runner = inner_view(window);
-        click(runner->findChild<QAbstractButton*>("button_answer_one"));
+        QVERIFY(click(runner->findChild<QAbstractButton*>("button_answer_one")));
         auto* check = runner->findChild<QAbstractButton*>("quiz_check_button");
         QVERIFY(check->hasFocus());
         const QImage focusedLook = check->grab().toImage();
@@ -648,7 +649,7 @@ private slots:
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!window.isVisible());
     }
