@@ -116,7 +116,7 @@ void MainWindow::handle_donate()
     show_panel(new DonatePart(this), button_tip);
 }
 
-// A panel is named after its menu entry, which tells a screen reader's user where he is.
+// A panel is named after its menu entry: a screen reader tells where the user is.
 void MainWindow::place_panel(QWidget* panel, const QPushButton* menuEntry)
 {
     panel_ = panel;
