@@ -8,6 +8,7 @@
 #include "media.h"
 
 #include <QFontMetrics>
+#include <QShortcut>
 
 namespace {
 
@@ -80,7 +81,9 @@ CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, Q
     setTabOrder(button_back, button_forward);
     connect(button_forward, &QPushButton::clicked, this, &CardViewer::handle_forward);
     connect(button_back, &QPushButton::clicked, this, &CardViewer::handle_back);
-    button_back->hide();
+    show_arrows();
+    page_on_key(Qt::Key_Right, button_forward, &CardViewer::handle_forward);
+    page_on_key(Qt::Key_Left, button_back, &CardViewer::handle_back);
 }
 
 void CardViewer::handle_forward()
@@ -88,9 +91,7 @@ void CardViewer::handle_forward()
     console::line("Button Forward Clicked!");
     ++num_index;
     show_card();
-    const bool last = num_index == int(topic_.size()) - 1;
-    button_forward->setVisible(!last);
-    if (!last) button_back->show();
+    show_arrows();
 }
 
 void CardViewer::handle_back()
@@ -98,17 +99,37 @@ void CardViewer::handle_back()
     console::line("Button Back Clicked!");
     --num_index;
     show_card();
-    const bool first = num_index == 0;
-    button_back->setVisible(!first);
-    if (!first) button_forward->show();
+    show_arrows();
 }
 
 void CardViewer::show_card()
 {
     const auto n = std::size_t(num_index);
     label_image->setPixmap(media::pixmap(topic_.images[n]));
-    label_image->setAccessibleName(QString::fromUtf8(topic_.titles[n]));
+    // The headline below says what the picture shows; its name says where it belongs.
+    label_image->setAccessibleName(
+        QStringLiteral("Abbildung zu Karte %1 von %2").arg(num_index + 1).arg(topic_.size()));
     show_headline(label_headline, QString::fromUtf8(topic_.titles[n]));
     label_text->setText(QString::fromUtf8(topic_.descriptions[n]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index + 1).arg(topic_.size()));
+}
+
+// An arrow that hides hands the focus to the other one.
+void CardViewer::show_arrows()
+{
+    if (num_index == 0)
+        replace({button_back}, {button_forward});
+    else if (num_index == int(topic_.size()) - 1)
+        replace({button_forward}, {button_back});
+    else
+        replace({}, {button_back, button_forward});
+}
+
+void CardViewer::page_on_key(Qt::Key key, QPushButton* arrow, void (CardViewer::*handler)())
+{
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, arrow, handler] {
+        if (arrow->isVisible()) (this->*handler)();
+    });
 }

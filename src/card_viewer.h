@@ -23,6 +23,7 @@ inline constexpr QRect kHeadlineRect(152, 240, 220, 20);
 // Pages through the cards of one topic: picture, headline, description and
 // the counter "Von n bis N". The back arrow shows except on the first card,
 // the forward arrow except on the last, so paging never leaves the topic.
+// Left and Right page as the arrows do while the viewer holds the focus.
 class CardViewer : public InnerView {
     Q_OBJECT
 public slots:
@@ -34,6 +35,8 @@ protected:
 
 private:
     void show_card();
+    void show_arrows();
+    void page_on_key(Qt::Key key, QPushButton* arrow, void (CardViewer::*handler)());
 
     Topic topic_;
     int num_index = 0;

@@ -45,7 +45,7 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
 {
     label_image = make_label(this, "label_image", QRect(40, 25, 120, 450), "border: none;");
     label_image->setPixmap(media::pixmap("media/Seenot/seenotBanner.png"));
-    label_image->setAccessibleName("Seenotretter");
+    label_image->setAccessibleName("Banner der Seenotretter");
 
     donate_me_button = make_link_button(this, "  Kaufe mir einen Tee \n  (Kaffee)", QRect(215, 290, 300, 70),
                                         "media/Seenot/tea.png", {18, QSize(70, 70), 10, "#BFA600"});

@@ -4,11 +4,13 @@
 #include "link_button.h"
 
 #include "media.h"
+#include "spoken.h"
 
 QPushButton* make_link_button(QWidget* parent, const char* label, QRect rect, const char* icon,
                               const LinkButtonLook& look)
 {
-    auto* button = new QPushButton(QString::fromUtf8(label), parent);
+    auto* button = new QPushButton(parent);
+    spoken::set_button_text(button, QString::fromUtf8(label));
     button->setFont(QFont("Arial", look.pointSize));
     button->setGeometry(rect);
     button->setIcon(media::icon(icon));

@@ -10,7 +10,11 @@
 #include "quiz_part.h"
 #include "sail_part.h"
 #include "setting_part.h"
+#include "spoken.h"
 #include "weather_part.h"
+
+#include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -60,7 +64,8 @@ MainWindow::MainWindow()
     setWindowIcon(media::icon("media/icon.ico"));
 
     for (const MenuButton& entry : kMenu) {
-        auto* button = new QPushButton(QString::fromUtf8(entry.label), this);
+        auto* button = new QPushButton(this);
+        spoken::set_button_text(button, QString::fromUtf8(entry.label));
         button->setFont(QFont("Arial", 16));
         button->setGeometry(entry.rect);
         button->setIcon(media::icon(entry.icon));
@@ -70,50 +75,69 @@ MainWindow::MainWindow()
         this->*entry.member = button;
     }
 
-    panel_ = new SailPart(this);
-    panel_->setGeometry(kContentArea);
+    place_panel(new SailPart(this), button_sail);
+    // Qt binds the standard Quit keys on X11 and macOS only; Ctrl+Q is that binding, here everywhere.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &MainWindow::close);
 }
 
 void MainWindow::handle_sail()
 {
     console::line("Button Sail Clicked!");
-    show_panel(new SailPart(this));
+    show_panel(new SailPart(this), button_sail);
 }
 
 void MainWindow::handle_engine()
 {
     console::line("Button Engine Clicked!");
-    show_panel(new EnginePart(this));
+    show_panel(new EnginePart(this), button_engine);
 }
 
 void MainWindow::handle_quizze()
 {
     console::line("Button Quizze Clicked!");
-    show_panel(new QuizPart(this));
+    show_panel(new QuizPart(this), button_quiz);
 }
 
 void MainWindow::handle_weather()
 {
     console::line("Button Weather Clicked!");
-    show_panel(new WeatherPart(this, "Wismar"));
+    show_panel(new WeatherPart(this, "Wismar"), button_weather);
 }
 
 void MainWindow::handle_settings()
 {
     console::line("Button Settings Clicked!");
-    show_panel(new SettingPart(this));
+    show_panel(new SettingPart(this), button_setting);
 }
 
 void MainWindow::handle_donate()
 {
     console::line("Button Donate Clicked!");
-    show_panel(new DonatePart(this));
+    show_panel(new DonatePart(this), button_tip);
 }
 
-void MainWindow::show_panel(QWidget* panel)
+// A panel is named after its menu entry: a screen reader tells where the user is.
+void MainWindow::place_panel(QWidget* panel, const QPushButton* menuEntry)
 {
-    delete panel_;
     panel_ = panel;
     panel_->setGeometry(kContentArea);
+    panel_->setAccessibleName(menuEntry->accessibleName());
+}
+
+void MainWindow::show_panel(QWidget* panel, const QPushButton* menuEntry)
+{
+    delete panel_;
+    place_panel(panel, menuEntry);
     panel_->show();
+}
+
+// A held key presses once: its repeats would race through a quiz.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat()) button->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

@@ -9,6 +9,7 @@
 
 // The one window: six menu buttons on the left and, in the content area on
 // the right, the Panel of the last button clicked (the sail section at start).
+// Enter and Return press the focused button as Space does; Ctrl+Q closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,11 +25,15 @@ public slots:
     void handle_settings();
     void handle_donate();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct MenuButton;
     static const MenuButton kMenu[];
 
-    void show_panel(QWidget* panel);
+    void place_panel(QWidget* panel, const QPushButton* menuEntry);
+    void show_panel(QWidget* panel, const QPushButton* menuEntry);
 
     QPushButton* button_sail;
     QPushButton* button_engine;

@@ -3,6 +3,8 @@
 
 #include "panel.h"
 
+#include <algorithm>
+
 QString panel_frame_style(QStringView frameColour)
 {
     return QStringLiteral("background: palette(window); border-radius: 15px; border: 3px solid %1;").arg(frameColour);
@@ -20,4 +22,11 @@ InnerView::InnerView(QWidget* parent) : QWidget(parent)
     setMinimumSize(530, 350);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background: palette(window); border: 0px solid #EB3B5A;");
+}
+
+void InnerView::replace(std::initializer_list<QWidget*> leaving, std::initializer_list<QWidget*> arriving)
+{
+    for (QWidget* control : arriving) control->show();
+    if (std::ranges::any_of(leaving, &QWidget::hasFocus)) (*arriving.begin())->setFocus();
+    for (QWidget* control : leaving) control->hide();
 }

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <initializer_list>
+
 // The style text of a Panel framed in one colour.
 QString panel_frame_style(QStringView frameColour);
 
@@ -24,4 +26,10 @@ class InnerView : public QWidget {
     Q_OBJECT
 public:
     explicit InnerView(QWidget* parent);
+
+protected:
+    // Shows the arriving controls and hides the leaving ones. A keyboard focus
+    // on a leaving control goes to the first arriving one: left to the
+    // toolkit, it would leave the view for the menu.
+    static void replace(std::initializer_list<QWidget*> leaving, std::initializer_list<QWidget*> arriving);
 };

@@ -6,6 +6,7 @@
 #include "console.h"
 #include "labels.h"
 #include "media.h"
+#include "spoken.h"
 
 #include <algorithm>
 #include <string>
@@ -70,7 +71,7 @@ QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(
             twoOnB ? &QuizRunner::answer_three : &QuizRunner::answer_two);
 
     quiz_check_button = make_button(this, "quiz_check_button", QRect(275, 360, 200, 40), 14, kCheckStyle);
-    quiz_check_button->setText("  Weiter ...");
+    spoken::set_button_text(quiz_check_button, "  Weiter ...");
     quiz_check_button->hide();
     connect(quiz_check_button, &QPushButton::clicked, this, &QuizRunner::check_answer);
 
@@ -84,12 +85,13 @@ void QuizRunner::answer_three() { answer(spec_.answerTwoTests == Letter::B ? Let
 
 void QuizRunner::answer(Letter letter)
 {
-    show_answer_buttons(false);
     const std::span<const int> correct = correct_at(spec_.key, letter);
     if (std::ranges::find(correct, num_index) != correct.end())
         updateSum();
     else
         console::line("Error");
+    // The score is written first: the focus then brings it to a screen reader.
+    show_answer_buttons(false);
 }
 
 void QuizRunner::check_answer()
@@ -111,16 +113,17 @@ void QuizRunner::next()
     }
     num_index = kFinished;
     write_score();
-    quiz_check_button->setText("Neustart");
+    spoken::set_button_text(quiz_check_button, "Neustart");
 }
 
 void QuizRunner::restart()
 {
     label_image->setPixmap(media::pixmap("media/Quiz/quizRestart.png"));
+    label_image->setAccessibleName("Abbildung zum Neustart");
     label_question->setText("WIEDERHOLE DEIN WISSEN!");
     for (QPushButton* button : {button_answer_one, button_answer_two, button_answer_three})
-        button->setText("Drücke auf Weiter ...");
-    quiz_check_button->setText("Weiter ...");
+        spoken::set_button_text(button, "Drücke auf Weiter ...");
+    spoken::set_button_text(quiz_check_button, "Weiter ...");
     answer_index = 0;
     write_score();
     num_index = -1;
@@ -137,20 +140,28 @@ void QuizRunner::show_question()
     const auto n = std::size_t(num_index);
     const Quiz& quiz = spec_.quiz;
     label_image->setPixmap(media::pixmap(quiz.images[n]));
+    label_image->setAccessibleName(QStringLiteral("Abbildung zu Frage %1").arg(num_index + 1));
     label_question->setText(QString::fromUtf8(quiz.questions[n]));
-    button_answer_one->setText(QString::fromUtf8(quiz.answersA[n]));
-    button_answer_two->setText(QString::fromUtf8(quiz.answersB[n]));
-    button_answer_three->setText(QString::fromUtf8(quiz.answersC[n]));
+    spoken::set_button_text(button_answer_one, QString::fromUtf8(quiz.answersA[n]));
+    spoken::set_button_text(button_answer_two, QString::fromUtf8(quiz.answersB[n]));
+    spoken::set_button_text(button_answer_three, QString::fromUtf8(quiz.answersC[n]));
+    // The focus comes to the first answer with each new question: it reads the question out.
+    button_answer_one->setAccessibleDescription(spoken::words(label_question->text()));
 }
 
+// The check button, where the focus goes after an answer, reads the score out.
 void QuizRunner::write_score()
 {
     label_answers->setText(
         QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QString::fromUtf8(spec_.difficulty)).arg(answer_index));
+    quiz_check_button->setAccessibleDescription(label_answers->text());
 }
 
 void QuizRunner::show_answer_buttons(bool shown)
 {
-    for (QPushButton* button : {button_answer_one, button_answer_two, button_answer_three}) button->setVisible(shown);
-    quiz_check_button->setVisible(!shown);
+    const std::initializer_list<QWidget*> answers{button_answer_one, button_answer_two, button_answer_three};
+    if (shown)
+        replace({quiz_check_button}, answers);
+    else
+        replace(answers, {quiz_check_button});
 }

@@ -4,6 +4,10 @@
 #include "tab_section.h"
 
 #include "media.h"
+#include "spoken.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 
 namespace {
 
@@ -14,13 +18,63 @@ constexpr const char* kTabStyle =
     "background-color: rgba(255, 255, 255, 0.0) } "
     "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
 
+class AccessibleTab : public QAccessibleWidget {
+public:
+    explicit AccessibleTab(TabButton* tab) : QAccessibleWidget(tab, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = tab()->is_active();
+        state.pressed = tab()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            tab()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TabButton* tab() const { return static_cast<TabButton*>(widget()); }
+};
+
+QAccessibleInterface* accessible_tab(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TabButton::staticMetaObject.className()) && object && object->isWidgetType())
+        return new AccessibleTab(static_cast<TabButton*>(object));
+    return nullptr;
+}
+
 }  // namespace
+
+TabButton::TabButton(const QString& text, QWidget* parent) : QPushButton(parent)
+{
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessible_tab), true);
+    spoken::set_button_text(this, text);
+}
+
+void TabButton::set_active(bool active)
+{
+    if (active == active_) return;
+    active_ = active;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
 
 TabSection::TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs)
     : Panel(parent, panel_frame_style(frameColour)), specs_(tabs)
 {
     for (const TabSpec& tab : specs_) {
-        auto* button = new QPushButton(QString::fromUtf8(tab.label), this);
+        auto* button = new TabButton(QString::fromUtf8(tab.label), this);
         button->setFont(QFont("Arial", 14));
         button->setGeometry(tab.x, 445, 120, 40);
         button->setIconSize(QSize(25, 25));
@@ -48,6 +102,8 @@ void TabSection::mark_active(int index)
 {
     for (std::size_t k = 0; k < tabs_.size(); ++k) {
         const TabSpec& tab = specs_[k];
-        tabs_[k]->setIcon(media::icon(int(k) == index ? tab.activeIcon : tab.icon));
+        const bool active = int(k) == index;
+        tabs_[k]->setIcon(media::icon(active ? tab.activeIcon : tab.icon));
+        tabs_[k]->set_active(active);
     }
 }

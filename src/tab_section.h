@@ -21,6 +21,21 @@ struct TabSpec {
     const char* activeIcon;
 };
 
+// A tab of a section panel. It is no checkable button, which screen readers
+// would take for a check box: its accessible interface reports a push button
+// that is checked while its view is the one shown.
+class TabButton : public QPushButton {
+    Q_OBJECT
+public:
+    TabButton(const QString& text, QWidget* parent);
+
+    bool is_active() const { return active_; }
+    void set_active(bool active);
+
+private:
+    bool active_ = false;
+};
+
 // A Panel with a row of tabs along its bottom edge and one inner view above
 // them: the card viewer or quiz runner of the active tab.
 class TabSection : public Panel {
@@ -28,7 +43,7 @@ class TabSection : public Panel {
 protected:
     TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs);
 
-    QPushButton* tab(int index) const { return tabs_.at(std::size_t(index)); }
+    TabButton* tab(int index) const { return tabs_.at(std::size_t(index)); }
 
     // Places the first inner view; it becomes visible with the panel.
     void place_inner(QWidget* inner);
@@ -47,6 +62,6 @@ private:
     void mark_active(int index);
 
     std::span<const TabSpec> specs_;
-    std::vector<QPushButton*> tabs_;
+    std::vector<TabButton*> tabs_;
     QPointer<QWidget> inner_;
 };

@@ -45,11 +45,13 @@ QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString&
     return label;
 }
 
-QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullptr)
+// The name says what the value beside the picture means.
+QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullptr, const char* spokenName = nullptr)
 {
     auto* label = new QLabel(parent);
     label->setGeometry(rect);
     if (mediaPath) label->setPixmap(media::pixmap(mediaPath));
+    if (spokenName) label->setAccessibleName(QString::fromUtf8(spokenName));
     return label;
 }
 
@@ -90,16 +92,16 @@ void WeatherPart::build(const WeatherReport& report, const LocalDateTime& today)
     condition_image = picture_label(this, QRect(100, 100, 60, 60));
     condition_image->setObjectName(QStringLiteral("condition_image"));
     label_temperature = text_label(this, "label_temperature", QRect(200, 105, 150, 50), value_style(32, "semibold"));
-    picture_label(this, QRect(100, 180, 60, 60), "media/Wetter/pressure.png");
+    picture_label(this, QRect(100, 180, 60, 60), "media/Wetter/pressure.png", "Luftdruck");
     label_pressure = text_label(this, "label_pressure", QRect(200, 185, 150, 50), value_style(28, "semibold"));
-    picture_label(this, QRect(100, 260, 60, 60), "media/Wetter/wind.png");
+    picture_label(this, QRect(100, 260, 60, 60), "media/Wetter/wind.png", "Windgeschwindigkeit");
     label_wind_ms = text_label(this, "label_wind_ms", QRect(180, 260, 150, 50), value_style(24, "semibold"));
     label_wind_kmh = text_label(this, "label_wind_kmh", QRect(320, 260, 150, 50), value_style(24, "semibold"));
-    picture_label(this, QRect(100, 340, 60, 60), "media/Wetter/compass.png");
+    picture_label(this, QRect(100, 340, 60, 60), "media/Wetter/compass.png", "Windrichtung");
     label_wind_degree = text_label(this, "label_wind_degree", QRect(180, 340, 150, 50), value_style(30, "semibold"));
-    picture_label(this, QRect(100, 420, 60, 60), "media/Wetter/sunrise.fill.png");
+    picture_label(this, QRect(100, 420, 60, 60), "media/Wetter/sunrise.fill.png", "Sonnenaufgang");
     label_sunrise = text_label(this, "label_sunrise", QRect(180, 420, 140, 50), value_style(22, "semibold"));
-    picture_label(this, QRect(360, 420, 60, 60), "media/Wetter/sunset.fill.png");
+    picture_label(this, QRect(360, 420, 60, 60), "media/Wetter/sunset.fill.png", "Sonnenuntergang");
     label_sunset = text_label(this, "label_sunset", QRect(420, 420, 140, 50), value_style(22, "semibold"));
 
     textbox = new QLineEdit(this);
@@ -121,6 +123,7 @@ void WeatherPart::show_report(const WeatherReport& report, const LocalDateTime& 
 {
     const bool day = weather::is_day(today, report.sunrise_time, report.sunset_time);
     condition_image->setPixmap(media::pixmap(weather::condition_icon(report.condition_id, day)));
+    condition_image->setAccessibleName(text(weather::condition_words(report.condition_id, day)));
     label_city_name->setText(text(report.name));
     label_temperature->setText(text(weather::number_text(report.temperature)) + QStringLiteral(" C°"));
     label_pressure->setText(text(weather::number_text(report.pressure)) + QStringLiteral(" hPa"));

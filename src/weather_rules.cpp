@@ -77,27 +77,37 @@ std::string kmh_text(const Number& metres_per_second)
     return std::string(buffer.data(), end);
 }
 
+namespace {
+
+// A condition icon and what it shows, in words for a screen reader.
+struct ConditionLook {
+    const char* icon;
+    const char* words;
+};
+
+ConditionLook condition_look(std::int64_t condition_id, bool day)
+{
+    if (condition_id <= 232) return {"cloud.bolt.rain.fill.png", "Gewitter"};
+    if (condition_id <= 321) return {"cloud.drizzle.fill.png", "Nieselregen"};
+    if (condition_id <= 531) return {"cloud.rain.fill.png", "Regen"};
+    if (condition_id <= 622) return {"cloud.snow.fill.png", "Schnee"};
+    if (condition_id <= 781) return {"cloud.fog.fill.png", "Nebel"};
+    if (condition_id == 800)
+        return day ? ConditionLook{"sun.max.fill.png", "Sonnig"} : ConditionLook{"moon.fill.png", "Klare Nacht"};
+    if (condition_id <= 802) return {day ? "cloud.sun.fill.png" : "cloud.moon.fill.png", "Leicht bewölkt"};
+    if (condition_id <= 804) return {"cloud.fill.png", "Bewölkt"};
+    // A code of no known group shows a few clouds, and says so.
+    return {"cloud.sun.fill.png", "Leicht bewölkt"};
+}
+
+}  // namespace
+
 std::string condition_icon(std::int64_t condition_id, bool day)
 {
-    const char* name = "cloud.sun.fill.png";
-    if (condition_id <= 232)
-        name = "cloud.bolt.rain.fill.png";
-    else if (condition_id <= 321)
-        name = "cloud.drizzle.fill.png";
-    else if (condition_id <= 531)
-        name = "cloud.rain.fill.png";
-    else if (condition_id <= 622)
-        name = "cloud.snow.fill.png";
-    else if (condition_id <= 781)
-        name = "cloud.fog.fill.png";
-    else if (condition_id == 800)
-        name = day ? "sun.max.fill.png" : "moon.fill.png";
-    else if (condition_id <= 802)
-        name = day ? "cloud.sun.fill.png" : "cloud.moon.fill.png";
-    else if (condition_id <= 804)
-        name = "cloud.fill.png";
-    return std::string("media/Wetter/") + name;
+    return std::string("media/Wetter/") + condition_look(condition_id, day).icon;
 }
+
+std::string condition_words(std::int64_t condition_id, bool day) { return condition_look(condition_id, day).words; }
 
 std::string wind_word(const Number& degree)
 {

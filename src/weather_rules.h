@@ -47,6 +47,9 @@ std::string kmh_text(const Number& metres_per_second);
 // The media path of the condition icon; only clear sky and few clouds differ by night.
 std::string condition_icon(std::int64_t condition_id, bool day);
 
+// What that icon shows, in German words for a screen reader ("Gewitter", "Klare Nacht").
+std::string condition_words(std::int64_t condition_id, bool day);
+
 // The compass word for a wind direction in degrees; 0 and below are "°_°".
 std::string wind_word(const Number& degree);
 

@@ -2,17 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader and a keyboard user meet, read through QAccessible:
-// every button has a name to speak, each card picture its headline, Tab walks
-// the menu, the tabs and the answers in reading order, and Space presses.
+// every control has a clean German name and its state, Tab walks the menu,
+// the tabs and the view in reading order, Space and Enter press once per
+// press, and a whole quiz or topic can be done from the keyboard without the
+// focus ever falling out of the view.
 #include "https_service.h"
 #include "main_window.h"
+#include "panel.h"
 #include "test_support.h"
 #include "weather_part.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 using testsupport::button_with_text;
@@ -29,42 +36,127 @@ QAccessibleInterface* accessible(QObject* object) { return QAccessible::queryAcc
 QString spoken_name(QObject* object)
 {
     QAccessibleInterface* iface = accessible(object);
-    return iface ? iface->text(QAccessible::Name).trimmed() : QString();
+    return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// The name of what has the keyboard focus, as the window reports it.
+// What has the keyboard focus, as the window reports it.
+QAccessibleInterface* focused(QWidget& window) { return accessible(&window)->focusChild(); }
+
 QString focused_name(QWidget& window)
 {
-    QAccessibleInterface* focus = accessible(&window)->focusChild();
-    return focus ? focus->text(QAccessible::Name).trimmed() : QString();
+    QAccessibleInterface* focus = focused(window);
+    return focus ? focus->text(QAccessible::Name) : QString();
 }
 
-QStringList trimmed(QStringList names)
+QString focused_description(QWidget& window)
 {
-    for (QString& name : names) name = name.trimmed();
-    return names;
+    QAccessibleInterface* focus = focused(window);
+    return focus ? focus->text(QAccessible::Description) : QString();
 }
 
-// Names met by pressing Tab from the first menu button until the focus comes
-// back to it.
+// True when the focused element lies inside view in the accessibility tree.
+bool focus_inside(QWidget& window, QObject* view)
+{
+    QAccessibleInterface* focus = focused(window);
+    if (!focus || !focus->state().focused) return false;
+    for (QAccessibleInterface* iface = focus; iface; iface = iface->parent())
+        if (iface->object() == view) return true;
+    return false;
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Presses Tab until the focus is on the control of that name.
+bool tab_to(QWidget& window, const QString& name)
+{
+    for (int k = 0; k < 40 && focused_name(window) != name; ++k) press(Qt::Key_Tab);
+    return focused_name(window) == name;
+}
+
+// A key held down: the press, the repeats the keyboard sends while it is
+// held, and the release, each to whatever has the focus at that moment.
+void hold(Qt::Key key, int repeats)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, modifiers, text, autoRepeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int k = 0; k < repeats; ++k) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
+// A key that presses the focused button, as the walks use it.
+void press_button(Qt::Key key) { press(key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier); }
+
+bool show_active(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 QStringList tab_walk(QWidget& window)
 {
     button_with_text(&window, kMenu[0])->setFocus(Qt::TabFocusReason);
     QStringList names{focused_name(window)};
     for (int k = 0; k < 40; ++k) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        press(Qt::Key_Tab);
         if (QApplication::focusWidget() == button_with_text(&window, kMenu[0])) return names;
         names << focused_name(window);
     }
     return names << "(the focus never came back)";
 }
 
+QList<QAbstractButton*> visible_buttons(QWidget* root, int y)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->y() == y) buttons << button;
+    return buttons;
+}
+
 QStringList visible_button_texts(QWidget* root, int y)
 {
     QStringList texts;
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->y() == y) texts << button->text();
+    for (QAbstractButton* button : visible_buttons(root, y)) texts << button->text();
     return texts;
+}
+
+QStringList simplified(QStringList texts)
+{
+    for (QString& text : texts) text = text.simplified();
+    return texts;
+}
+
+QString text_of(QWidget* root, const char* name) { return root->findChild<QLabel*>(name)->text(); }
+
+InnerView* inner_view(MainWindow& window) { return window.current_panel()->findChild<InnerView*>(); }
+
+testsupport::HttpResponse weather_answer(int conditionId)
+{
+    return testsupport::HttpResponse::json(
+        QStringLiteral(R"({"weather":[{"id":%1}],"main":{"temp":18.4,"pressure":1015},"wind":{"speed":5.1,"deg":240},)"
+                       R"("sys":{"sunrise":1660015689,"sunset":1660070912},"name":"Wismar","cod":200})")
+            .arg(conditionId)
+            .toUtf8());
+}
+
+WeatherSettings settings_for(const testsupport::HttpsService& service)
+{
+    WeatherSettings settings;
+    settings.api_key = "test-key";
+    settings.origin = service.origin().toStdString();
+    settings.ca_file = testsupport::HttpsService::ca_file().toStdString();
+    return settings;
 }
 
 }  // namespace
@@ -74,48 +166,112 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { testsupport::use_built_media(); }
 
-    void everyButtonOfEveryPanelHasASpokenName_data()
+    // A button is named by its visible words: without the blanks and line
+    // breaks that place them, which stay on the screen as they were.
+    void everyButtonIsNamedByItsWords_data()
     {
         QTest::addColumn<int>("menu");
         for (int k = 0; k < 6; ++k) QTest::newRow(kMenu[k] + 3) << k;
     }
-    void everyButtonOfEveryPanelHasASpokenName()
+    void everyButtonIsNamedByItsWords()
     {
         QFETCH(int, menu);
         ConsoleCapture console;
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        QVERIFY(button_with_text(&window, kMenu[menu]));  // the text itself keeps its blanks
         int buttons = 0;
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
             QAccessibleInterface* iface = accessible(button);
             QVERIFY(iface);
             QCOMPARE(iface->role(), QAccessible::Button);
-            QVERIFY2(!spoken_name(button).isEmpty(), qPrintable(button->objectName()));
+            const QString name = iface->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
+            if (!button->text().isEmpty()) QCOMPARE(name, button->text().simplified());
             ++buttons;
         }
         QVERIFY(buttons >= 6);
+        if (menu == 5) {
+            QVERIFY(button_with_text(&window, "  Kaufe mir einen Tee \n  (Kaffee)"));
+            QCOMPARE(spoken_name(button_with_text(&window, "  Kaufe mir einen Tee \n  (Kaffee)")),
+                     QString("Kaufe mir einen Tee (Kaffee)"));
+        }
     }
 
-    // The weather panel's search button only exists once an answer came.
-    void weatherSearchButtonHasASpokenName()
+    // Each panel is named after its menu entry, the first one as well.
+    void panelIsNamedAfterItsMenuEntry_data()
     {
-        testsupport::HttpsService service([](const testsupport::HttpRequest&) {
-            return testsupport::HttpResponse::json(
-                R"({"weather":[{"id":800}],"main":{"temp":18.4,"pressure":1015},"wind":{"speed":5.1,"deg":240},)"
-                R"("sys":{"sunrise":1660015689,"sunset":1660070912},"name":"Wismar","cod":200})");
-        });
-        WeatherSettings settings;
-        settings.api_key = "test-key";
-        settings.origin = service.origin().toStdString();
-        settings.ca_file = testsupport::HttpsService::ca_file().toStdString();
+        QTest::addColumn<int>("menu");
+        QTest::newRow("at start") << -1;
+        for (int k = 0; k < 6; ++k) QTest::newRow(kMenu[k] + 3) << k;
+    }
+    void panelIsNamedAfterItsMenuEntry()
+    {
+        QFETCH(int, menu);
         ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings);
+        MainWindow window;
+        window.show();
+        if (menu >= 0) QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        QCOMPARE(spoken_name(window.current_panel()), QString(kMenu[qMax(menu, 0)]).simplified());
+    }
+
+    // Every picture of every panel has a name of its own; none repeats a
+    // text of its panel.
+    void everyPictureHasAName_data()
+    {
+        QTest::addColumn<int>("menu");
+        for (int k = 0; k < 6; ++k) QTest::newRow(kMenu[k] + 3) << k;
+    }
+    void everyPictureHasAName()
+    {
+        QFETCH(int, menu);
+        ConsoleCapture console;
+        MainWindow window;
+        window.show();
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        QStringList texts;
+        for (QLabel* label : window.findChildren<QLabel*>()) texts << label->text().simplified();
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) texts << button->text().simplified();
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) continue;
+            QCOMPARE(accessible(label)->role(), QAccessible::Graphic);
+            const QString name = spoken_name(label);
+            QVERIFY2(!name.isEmpty() && !texts.contains(name), qPrintable(label->objectName() + ": " + name));
+        }
+    }
+
+    // The weather pictures say what the value beside them means, the
+    // condition icon which weather it shows.
+    void weatherPicturesSayWhatTheyStandFor_data()
+    {
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("rain") << 500 << "Regen";
+        QTest::newRow("thunderstorm") << 211 << "Gewitter";
+    }
+    void weatherPicturesSayWhatTheyStandFor()
+    {
+        QFETCH(int, condition);
+        QFETCH(QString, words);
+        testsupport::HttpsService service([](const testsupport::HttpRequest&) { return weather_answer(804); });
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", settings_for(service));
         panel.show();
-        QAbstractButton* search = button_with_text(&panel, "Suche Stadt");
-        QVERIFY(search);
-        QCOMPARE(spoken_name(search), QString("Suche Stadt"));
+        QCOMPARE(spoken_name(button_with_text(&panel, "Suche Stadt")), QString("Suche Stadt"));
+        auto names = [&panel] {
+            QStringList shown;
+            for (QLabel* label : panel.findChildren<QLabel*>())
+                if (!label->pixmap().isNull()) shown << spoken_name(label);
+            return shown;
+        };
+        const QStringList values{"Luftdruck", "Windgeschwindigkeit", "Windrichtung", "Sonnenaufgang",
+                                 "Sonnenuntergang"};
+        QCOMPARE(names(), QStringList{QString::fromUtf8("Bewölkt")} + values);
+        service.set_handler([condition](const testsupport::HttpRequest&) { return weather_answer(condition); });
+        QVERIFY(click(button_with_text(&panel, "Suche Stadt")));
+        QCOMPARE(names(), QStringList{words} + values);
     }
 
     // The only buttons without text: their names say where they lead.
@@ -131,7 +287,7 @@ private slots:
         ConsoleCapture console;
         MainWindow window;
         window.show();
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         auto* forward = window.current_panel()->findChild<QAbstractButton*>("button_forward");
         auto* back = window.current_panel()->findChild<QAbstractButton*>("button_back");
         QVERIFY(forward && back);
@@ -140,9 +296,9 @@ private slots:
         QCOMPARE(spoken_name(back), QString::fromUtf8("Vorherige Karte"));
     }
 
-    // On every card of every topic the picture is named by the headline
-    // shown above its text.
-    void cardPictureIsNamedByItsHeadline_data()
+    // On every card of every topic the picture says which card it belongs
+    // to; the headline under it is not said twice.
+    void cardPictureSaysWhichCardItBelongsTo_data()
     {
         QTest::addColumn<int>("menu");
         QTest::addColumn<int>("tab");
@@ -150,27 +306,65 @@ private slots:
             for (int tab = 0; tab < 5; ++tab)
                 QTest::newRow(qPrintable(QStringLiteral("%1 tab %2").arg(kMenu[menu] + 3).arg(tab + 1))) << menu << tab;
     }
-    void cardPictureIsNamedByItsHeadline()
+    void cardPictureSaysWhichCardItBelongsTo()
     {
         QFETCH(int, menu);
         QFETCH(int, tab);
         MainWindow window;
         window.show();
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
-        click(button_with_text(window.current_panel(), visible_button_texts(window.current_panel(), 445).value(tab)));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        QVERIFY(click(
+            button_with_text(window.current_panel(), visible_button_texts(window.current_panel(), 445).value(tab))));
         QWidget* panel = window.current_panel();
         auto* forward = panel->findChild<QAbstractButton*>("button_forward");
-        for (int card = 0; card < 30; ++card) {
+        for (int card = 1; card <= 30; ++card) {
             auto* picture = panel->findChild<QLabel*>("label_image");
-            const QString headline = panel->findChild<QLabel*>("label_headline")->text();
-            QVERIFY(!headline.isEmpty());
+            const QString counter = text_of(panel, "label_info");  // "Von n bis N"
             QCOMPARE(accessible(picture)->role(), QAccessible::Graphic);
-            QCOMPARE(spoken_name(picture), headline);
+            QCOMPARE(spoken_name(picture),
+                     QStringLiteral("Abbildung zu Karte %1 von %2").arg(card).arg(counter.section(' ', 3)));
+            QVERIFY(spoken_name(picture) != text_of(panel, "label_headline"));
             if (!forward->isVisible()) return;
-            click(forward);
+            QVERIFY(click(forward));
         }
         QFAIL("the topic never ended");
+    }
+
+    // The tabs stay push buttons, not checkable ones (those are check boxes
+    // to a screen reader); the one whose view is shown is checked.
+    void activeTabIsTheCheckedOne_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("sail, Regeln") << 0 << 2;
+        QTest::newRow("motor, Schleusen") << 1 << 4;
+        QTest::newRow("quiz, Quiz Zwei") << 2 << 1;
+        QTest::newRow("quiz, the active one again") << 2 << 0;
+    }
+    void activeTabIsTheCheckedOne()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, tab);
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        const QList<QAbstractButton*> tabs = visible_buttons(window.current_panel(), 445);
+        auto checked = [&tabs] {
+            QList<int> found;
+            for (int k = 0; k < tabs.size(); ++k) {
+                const QAccessible::State state = accessible(tabs[k])->state();
+                if (!state.checkable || accessible(tabs[k])->role() != QAccessible::Button) return QList<int>{-1};
+                if (state.checked) found << k;
+            }
+            return found;
+        };
+        QCOMPARE(checked(), QList<int>{0});
+        QVERIFY(tab_to(window, tabs[tab]->text()));
+        press(Qt::Key_Space);
+        QCOMPARE(checked(), QList<int>{tab});
+        for (QAbstractButton* button : tabs) QVERIFY(!button->isCheckable());
     }
 
     // Tab goes down the menu, along the tabs and through what the inner
@@ -187,11 +381,9 @@ private slots:
         QFETCH(int, menu);
         QFETCH(QStringList, view);
         MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         QWidget* panel = window.current_panel();
         if (view == QStringList{"answers"}) {
             view.clear();
@@ -201,64 +393,285 @@ private slots:
         QStringList expected;
         for (const char* label : kMenu) expected << QString::fromUtf8(label);
         expected << visible_button_texts(panel, 445) << view;
-        QCOMPARE(tab_walk(window), trimmed(expected));
+        QCOMPARE(tab_walk(window), simplified(expected));
     }
 
     // Past the first card both arrows are stops, back before forward.
     void arrowsAreStopsLeftToRight()
     {
         MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(window.current_panel()->findChild<QAbstractButton*>("button_forward"));
+        QVERIFY(click(window.current_panel()->findChild<QAbstractButton*>("button_forward")));
         const QStringList walk = tab_walk(window);
         QCOMPARE(walk.mid(walk.size() - 2),
                  (QStringList{QString::fromUtf8("Vorherige Karte"), QString::fromUtf8("Nächste Karte")}));
     }
 
-    // Reached with Tab, a button is pressed by Space as by a click, and by a
-    // screen reader through its press action.
-    void spaceAndThePressActionActivateTheFocusedButton_data()
+    // Reached with Tab, a button is pressed by Space or Enter as by a click,
+    // and by a screen reader through its press action.
+    void keysAndThePressActionActivateTheFocusedButton_data()
     {
         QTest::addColumn<int>("menu");
         QTest::addColumn<int>("tabs");  // Tab presses from the first menu button
-        QTest::addColumn<bool>("byAction");
+        QTest::addColumn<int>("key");   // 0: the press action
         QTest::addColumn<QString>("line");
-        QTest::newRow("menu by Space") << 0 << 1 << false << "Button Engine Clicked!";
-        QTest::newRow("menu by action") << 0 << 5 << true << "Button Donate Clicked!";
-        QTest::newRow("sail tab by Space") << 0 << 7 << false << "Button Manoever Clicked!";
-        QTest::newRow("quiz tab by action") << 2 << 9 << true << "Quiz Four Clicked!";
-        QTest::newRow("arrow by Space") << 0 << 11 << false << "Button Forward Clicked!";
-        QTest::newRow("answer by Space") << 2 << 11 << false << "Error";  // answer B, wrong for question 1
+        QTest::newRow("menu by Space") << 0 << 1 << int(Qt::Key_Space) << "Button Engine Clicked!";
+        QTest::newRow("menu by Return") << 0 << 2 << int(Qt::Key_Return) << "Button Quizze Clicked!";
+        QTest::newRow("menu by action") << 0 << 5 << 0 << "Button Donate Clicked!";
+        QTest::newRow("sail tab by Space") << 0 << 7 << int(Qt::Key_Space) << "Button Manoever Clicked!";
+        QTest::newRow("sail tab by Enter") << 0 << 8 << int(Qt::Key_Enter) << "Button Rules Clicked!";
+        QTest::newRow("quiz tab by action") << 2 << 9 << 0 << "Quiz Four Clicked!";
+        QTest::newRow("arrow by Space") << 0 << 11 << int(Qt::Key_Space) << "Button Forward Clicked!";
+        QTest::newRow("arrow by Return") << 1 << 11 << int(Qt::Key_Return) << "Button Forward Clicked!";
+        QTest::newRow("answer by Space") << 2 << 11 << int(Qt::Key_Space) << "Error";  // answer B, wrong for question 1
+        QTest::newRow("answer by Enter") << 2 << 12 << int(Qt::Key_Enter) << "Error";
     }
-    void spaceAndThePressActionActivateTheFocusedButton()
+    void keysAndThePressActionActivateTheFocusedButton()
     {
         QFETCH(int, menu);
         QFETCH(int, tabs);
-        QFETCH(bool, byAction);
+        QFETCH(int, key);
         QFETCH(QString, line);
         MainWindow window;
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(show_active(window));
         ConsoleCapture console;
-        click(button_with_text(&window, kMenu[menu]));
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
         button_with_text(&window, kMenu[0])->setFocus(Qt::TabFocusReason);
-        for (int k = 0; k < tabs; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (int k = 0; k < tabs; ++k) press(Qt::Key_Tab);
         const qsizetype before = console.lines().size();
-        QAccessibleInterface* focus = accessible(&window)->focusChild();
+        QAccessibleInterface* focus = focused(window);
         QVERIFY(focus && focus->state().focused);
-        if (byAction) {
+        if (key == 0) {
             QAccessibleActionInterface* actions = focus->actionInterface();
             QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
             actions->doAction(QAccessibleActionInterface::pressAction());
         } else {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            press_button(Qt::Key(key));
         }
         // The press action clicks the way a short animation ends, a moment later.
-        QTRY_COMPARE(console.lines().value(before), line);
+        QTRY_COMPARE(console.lines().size(), before + 1);
+        QCOMPARE(console.lines().last(), line);
+    }
+
+    // A held key presses once: the keyboard's repeats do not race on through
+    // the control that the focus moved to.
+    void heldKeyPressesOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void heldKeyPressesOnce()
+    {
+        QFETCH(int, key);
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        QVERIFY(click(button_with_text(&window, kMenu[2])));
+        QWidget* runner = inner_view(window);
+        runner->findChild<QAbstractButton*>("button_answer_two")->setFocus(Qt::TabFocusReason);
+        console.take();
+        hold(Qt::Key(key), 8);
+        QCOMPARE(console.take(), QStringList{"Error"});
+        QCOMPARE(focused_name(window), QString("Weiter ..."));
+        hold(Qt::Key(key), 8);
+        QCOMPARE(console.take(), QStringList{"1"});
+        QVERIFY(runner->findChild<QAbstractButton*>("button_answer_one")->isVisible());
+        QCOMPARE(text_of(runner, "label_answers"), QString("Leichte Fragen: 0 von 10 korrekt"));
+    }
+
+    // A whole quiz, its end and a restart by keyboard alone: after an answer
+    // the focus is on "Weiter ...", which reads the score out; after
+    // "Weiter ..." on the first answer, which reads the question out.
+    void quizByKeyboardAlone_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("letters");  // the answer given to each question
+        QTest::addColumn<int>("score");
+        QTest::newRow("Space, all correct") << int(Qt::Key_Space) << "AAACCCCBBB" << 10;
+        QTest::newRow("Return, always B") << int(Qt::Key_Return) << "BBBBBBBBBB" << 3;
+        QTest::newRow("Enter, always C") << int(Qt::Key_Enter) << "CCCCCCCCCC" << 4;
+    }
+    void quizByKeyboardAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, letters);
+        QFETCH(int, score);
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        button_with_text(&window, kMenu[0])->setFocus(Qt::TabFocusReason);
+        QVERIFY(tab_to(window, "Quizze"));
+        press_button(Qt::Key(key));
+        const QPointer<QWidget> panel = window.current_panel();
+        InnerView* runner = inner_view(window);
+        auto answerOne = runner->findChild<QAbstractButton*>("button_answer_one");
+        auto scoreLine = [](int n) { return QStringLiteral("Leichte Fragen: %1 von 10 korrekt").arg(n); };
+        auto verifyQuestion = [&](int question) {
+            QVERIFY(focus_inside(window, runner));
+            QCOMPARE(focused_name(window), answerOne->text().simplified());
+            QCOMPARE(focused_name(window).left(4), QString("A - "));
+            QCOMPARE(focused_description(window), text_of(runner, "label_question").simplified());
+            QCOMPARE(spoken_name(runner->findChild<QLabel*>("label_image")),
+                     QStringLiteral("Abbildung zu Frage %1").arg(question));
+        };
+        QVERIFY(tab_to(window, answerOne->text().simplified()));
+        console.take();
+        int correct = 0;
+        for (int question = 1; question <= 10; ++question) {
+            verifyQuestion(question);
+            const int stops = letters.at(question - 1).unicode() - 'A';
+            for (int k = 0; k < stops; ++k) press(Qt::Key_Tab);
+            QVERIFY(focus_inside(window, runner));
+            QCOMPARE(focused_name(window).left(1), letters.mid(question - 1, 1));
+            const QString score_before = text_of(runner, "label_answers");
+            press_button(Qt::Key(key));
+            if (text_of(runner, "label_answers") != score_before) ++correct;
+            QVERIFY(focus_inside(window, runner));
+            QCOMPARE(focused_name(window), QString("Weiter ..."));
+            QCOMPARE(focused_description(window), scoreLine(correct));
+            press_button(Qt::Key(key));
+        }
+        QCOMPARE(correct, score);
+        QVERIFY(focus_inside(window, runner));
+        QCOMPARE(focused_name(window), QString("Neustart"));
+        QCOMPARE(focused_description(window), scoreLine(score));
+
+        press_button(Qt::Key(key));
+        QVERIFY(focus_inside(window, runner));
+        QCOMPARE(focused_name(window), QString("Weiter ..."));
+        QCOMPARE(focused_description(window), scoreLine(0));
+        QCOMPARE(spoken_name(runner->findChild<QLabel*>("label_image")), QString("Abbildung zum Neustart"));
+
+        press_button(Qt::Key(key));
+        verifyQuestion(1);
+        QCOMPARE(window.current_panel(), panel.data());
+        QCOMPARE(console.lines().filter("Error").size(), 10 - score);
+        QCOMPARE(console.lines().filter(QRegularExpression("^\\d+$")),
+                 (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "0"}));
+    }
+
+    // A whole topic to its last card and back by keyboard alone. Where an
+    // arrow hides, the focus goes to the other one; Left and Right page as
+    // the arrows do, only where that arrow is shown.
+    void topicByKeyboardAlone_data()
+    {
+        QTest::addColumn<int>("forwardKey");
+        QTest::addColumn<int>("backKey");
+        QTest::newRow("Space on the arrows") << int(Qt::Key_Space) << int(Qt::Key_Space);
+        QTest::newRow("Return on the arrows") << int(Qt::Key_Return) << int(Qt::Key_Enter);
+        QTest::newRow("Right and Left") << int(Qt::Key_Right) << int(Qt::Key_Left);
+    }
+    void topicByKeyboardAlone()
+    {
+        QFETCH(int, forwardKey);
+        QFETCH(int, backKey);
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        button_with_text(&window, kMenu[0])->setFocus(Qt::TabFocusReason);
+        QVERIFY(tab_to(window, QString::fromUtf8("Manöver")));
+        press(Qt::Key_Space);
+        const QPointer<QWidget> panel = window.current_panel();
+        InnerView* viewer = inner_view(window);
+        QVERIFY(tab_to(window, QString::fromUtf8("Nächste Karte")));
+        console.take();
+        const bool arrowKeys = forwardKey == Qt::Key_Right;
+        auto verifyCard = [&](int card, const QString& focus) {
+            QVERIFY(focus_inside(window, viewer));
+            QCOMPARE(focused_name(window), focus);
+            QCOMPARE(text_of(viewer, "label_info"), QStringLiteral("Von %1 bis 6").arg(card));
+        };
+        for (int card = 2; card <= 6; ++card) {
+            press_button(Qt::Key(forwardKey));
+            verifyCard(card, QString::fromUtf8(card < 6 ? "Nächste Karte" : "Vorherige Karte"));
+        }
+        QCOMPARE(console.take(), QStringList(5, "Button Forward Clicked!"));
+        if (arrowKeys) {
+            press(Qt::Key_Right);
+            verifyCard(6, QString::fromUtf8("Vorherige Karte"));
+            QVERIFY(console.take().isEmpty());
+        }
+        for (int card = 5; card >= 1; --card) {
+            press_button(Qt::Key(backKey));
+            verifyCard(card, QString::fromUtf8(card > 1 ? "Vorherige Karte" : "Nächste Karte"));
+        }
+        QCOMPARE(console.take(), QStringList(5, "Button Back Clicked!"));
+        if (arrowKeys) {
+            press(Qt::Key_Left);
+            verifyCard(1, QString::fromUtf8("Nächste Karte"));
+            QVERIFY(console.take().isEmpty());
+        }
+        QCOMPARE(window.current_panel(), panel.data());
+    }
+
+    // Left and Right belong to the card viewer: on the tabs they page nothing.
+    void arrowKeysPageOnlyInTheViewer()
+    {
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        button_with_text(&window, "Wind")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Right);
+        press(Qt::Key_Left);
+        QVERIFY(console.lines().filter("Button").isEmpty());
+        QCOMPARE(text_of(window.current_panel(), "label_info"), QString("Von 1 bis 5"));
+    }
+
+    // By mouse the focus goes along unseen: the button it moved to looks as
+    // it did before.
+    void mouseUseLeavesTheLookAlone()
+    {
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        QVERIFY(click(button_with_text(&window, kMenu[2])));
+        QWidget* runner = inner_view(window);
+        QVERIFY(click(runner->findChild<QAbstractButton*>("button_answer_one")));
+        auto* check = runner->findChild<QAbstractButton*>("quiz_check_button");
+        QVERIFY(check->hasFocus());
+        const QImage focusedLook = check->grab().toImage();
+        check->clearFocus();
+        QCOMPARE(focusedLook, check->grab().toImage());
+    }
+
+    void ctrlQClosesTheWindow_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::newRow("on the menu") << 0;
+        QTest::newRow("in a quiz") << 2;
+    }
+    void ctrlQClosesTheWindow()
+    {
+        QFETCH(int, menu);
+        MainWindow window;
+        QVERIFY(show_active(window));
+        ConsoleCapture console;
+        QVERIFY(click(button_with_text(&window, kMenu[menu])));
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+    }
+
+    // The town field keeps its rule in the window as well: Enter there
+    // presses nothing, not even the search button beside it.
+    void enterInTheTownFieldPressesNothing()
+    {
+        testsupport::HttpsService service([](const testsupport::HttpRequest&) { return weather_answer(800); });
+        MainWindow window;
+        ConsoleCapture console;
+        WeatherPart panel(&window, "Wismar", settings_for(service));
+        panel.setGeometry(250, 20, 570, 500);
+        QVERIFY(show_active(window));
+        auto* field = panel.findChild<QLineEdit*>("textbox");
+        field->setFocus(Qt::TabFocusReason);
+        console.take();
+        press(Qt::Key_Return);
+        press(Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(console.take().isEmpty());
+        QCOMPARE(service.requests().size(), 1);
+        QVERIFY(field->hasFocus());
     }
 };
 

@@ -98,43 +98,71 @@ private slots:
         QCOMPARE(QString::fromStdString(weather::kmh_text(speed)), text);
     }
 
-    void conditionIcon_data()
+    void conditionIconAndItsWords_data()
     {
         QTest::addColumn<qint64>("id");
         QTest::addColumn<bool>("day");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("200 day") << qint64(200) << true << "cloud.bolt.rain.fill.png";
-        QTest::newRow("232 night") << qint64(232) << false << "cloud.bolt.rain.fill.png";
-        QTest::newRow("below any group") << qint64(-5) << true << "cloud.bolt.rain.fill.png";
-        QTest::newRow("233 drizzle") << qint64(233) << true << "cloud.drizzle.fill.png";
-        QTest::newRow("300") << qint64(300) << true << "cloud.drizzle.fill.png";
-        QTest::newRow("321 night") << qint64(321) << false << "cloud.drizzle.fill.png";
-        QTest::newRow("322") << qint64(322) << true << "cloud.rain.fill.png";
-        QTest::newRow("500") << qint64(500) << true << "cloud.rain.fill.png";
-        QTest::newRow("531") << qint64(531) << false << "cloud.rain.fill.png";
-        QTest::newRow("600") << qint64(600) << true << "cloud.snow.fill.png";
-        QTest::newRow("622") << qint64(622) << false << "cloud.snow.fill.png";
-        QTest::newRow("701") << qint64(701) << true << "cloud.fog.fill.png";
-        QTest::newRow("781 night") << qint64(781) << false << "cloud.fog.fill.png";
-        QTest::newRow("782 is no group") << qint64(782) << true << "cloud.sun.fill.png";
-        QTest::newRow("799 night") << qint64(799) << false << "cloud.moon.fill.png";
-        QTest::newRow("800 day") << qint64(800) << true << "sun.max.fill.png";
-        QTest::newRow("800 night") << qint64(800) << false << "moon.fill.png";
-        QTest::newRow("801 day") << qint64(801) << true << "cloud.sun.fill.png";
-        QTest::newRow("801 night") << qint64(801) << false << "cloud.moon.fill.png";
-        QTest::newRow("802 night") << qint64(802) << false << "cloud.moon.fill.png";
-        QTest::newRow("803 day") << qint64(803) << true << "cloud.fill.png";
-        QTest::newRow("803 night") << qint64(803) << false << "cloud.fill.png";
-        QTest::newRow("804 night") << qint64(804) << false << "cloud.fill.png";
-        QTest::newRow("805 night") << qint64(805) << false << "cloud.sun.fill.png";
-        QTest::newRow("900 day") << qint64(900) << true << "cloud.sun.fill.png";
+        QTest::addColumn<QString>("words");  // what a screen reader says for the icon
+        QTest::newRow("200 day") << qint64(200) << true << "cloud.bolt.rain.fill.png"
+                                 << "Gewitter";
+        QTest::newRow("232 night") << qint64(232) << false << "cloud.bolt.rain.fill.png"
+                                   << "Gewitter";
+        QTest::newRow("below any group") << qint64(-5) << true << "cloud.bolt.rain.fill.png"
+                                         << "Gewitter";
+        QTest::newRow("233 drizzle") << qint64(233) << true << "cloud.drizzle.fill.png"
+                                     << "Nieselregen";
+        QTest::newRow("300") << qint64(300) << true << "cloud.drizzle.fill.png"
+                             << "Nieselregen";
+        QTest::newRow("321 night") << qint64(321) << false << "cloud.drizzle.fill.png"
+                                   << "Nieselregen";
+        QTest::newRow("322") << qint64(322) << true << "cloud.rain.fill.png"
+                             << "Regen";
+        QTest::newRow("500") << qint64(500) << true << "cloud.rain.fill.png"
+                             << "Regen";
+        QTest::newRow("531") << qint64(531) << false << "cloud.rain.fill.png"
+                             << "Regen";
+        QTest::newRow("600") << qint64(600) << true << "cloud.snow.fill.png"
+                             << "Schnee";
+        QTest::newRow("622") << qint64(622) << false << "cloud.snow.fill.png"
+                             << "Schnee";
+        QTest::newRow("701") << qint64(701) << true << "cloud.fog.fill.png"
+                             << "Nebel";
+        QTest::newRow("781 night") << qint64(781) << false << "cloud.fog.fill.png"
+                                   << "Nebel";
+        QTest::newRow("782 is no group") << qint64(782) << true << "cloud.sun.fill.png"
+                                         << "Leicht bewölkt";
+        QTest::newRow("799 night") << qint64(799) << false << "cloud.moon.fill.png"
+                                   << "Leicht bewölkt";
+        QTest::newRow("800 day") << qint64(800) << true << "sun.max.fill.png"
+                                 << "Sonnig";
+        QTest::newRow("800 night") << qint64(800) << false << "moon.fill.png"
+                                   << "Klare Nacht";
+        QTest::newRow("801 day") << qint64(801) << true << "cloud.sun.fill.png"
+                                 << "Leicht bewölkt";
+        QTest::newRow("801 night") << qint64(801) << false << "cloud.moon.fill.png"
+                                   << "Leicht bewölkt";
+        QTest::newRow("802 night") << qint64(802) << false << "cloud.moon.fill.png"
+                                   << "Leicht bewölkt";
+        QTest::newRow("803 day") << qint64(803) << true << "cloud.fill.png"
+                                 << "Bewölkt";
+        QTest::newRow("803 night") << qint64(803) << false << "cloud.fill.png"
+                                   << "Bewölkt";
+        QTest::newRow("804 night") << qint64(804) << false << "cloud.fill.png"
+                                   << "Bewölkt";
+        QTest::newRow("805 night") << qint64(805) << false << "cloud.sun.fill.png"
+                                   << "Leicht bewölkt";
+        QTest::newRow("900 day") << qint64(900) << true << "cloud.sun.fill.png"
+                                 << "Leicht bewölkt";
     }
-    void conditionIcon()
+    void conditionIconAndItsWords()
     {
         QFETCH(qint64, id);
         QFETCH(bool, day);
         QFETCH(QString, icon);
+        QFETCH(QString, words);
         QCOMPARE(QString::fromStdString(weather::condition_icon(id, day)), "media/Wetter/" + icon);
+        QCOMPARE(QString::fromStdString(weather::condition_words(id, day)), words);
     }
 
     void windWord_data()
