@@ -3,8 +3,8 @@
 
 #include "card_viewer.h"
 
+#include "buttons.h"
 #include "console.h"
-#include "labels.h"
 #include "media.h"
 
 #include <QFontMetrics>
@@ -12,65 +12,28 @@
 
 namespace {
 
-constexpr const char* kArrowStyle =
-    "QPushButton { border-radius: 25px; border: 0px solid #EB3B5A; text-align: center; } "
-    "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
-
 constexpr int kHeadlinePointSize = 18;
 constexpr int kSmallestHeadlinePointSize = 8;
 
-QString headline_style(int pointSize)
-{
-    return QStringLiteral(
-               "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: %1pt; "
-               "font-weight: semibold;")
-        .arg(pointSize);
-}
-
-// A headline wider than its label would lose its ends: it takes the largest
-// point size up to 18 at which it shows whole.
-void show_headline(QLabel* label, const QString& text)
-{
-    label->ensurePolished();
-    QFont font = label->font();
-    int size = kHeadlinePointSize;
-    for (; size > kSmallestHeadlinePointSize; --size) {
-        font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= label->contentsRect().width()) break;
-    }
-    const QString style = headline_style(size);
-    if (label->styleSheet() != style) label->setStyleSheet(style);
-    label->setText(text);
-}
-
 QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const char* icon)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(rect);
-    button->setIcon(media::icon(icon));
-    button->setIconSize(QSize(50, 50));
-    button->setStyleSheet(kArrowStyle);
-    return button;
+    return make_button(parent,
+                       {.name = name,
+                        .rect = rect,
+                        .icon = icon,
+                        .icon_size = QSize(50, 50),
+                        .style = button_style(u"border-radius: 25px; border: 0px solid #EB3B5A; text-align: center;")});
 }
 
 }  // namespace
 
 CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headlineRect)
-    : InnerView(parent), topic_(topic)
+    : InnerView(parent, u"#EB3B5A"), topic_(topic)
 {
-    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260));
-    label_headline = make_label(this, "label_headline", headlineRect, headline_style(kHeadlinePointSize));
-    label_headline->setAlignment(Qt::AlignCenter);
-    label_text = make_label(this, "label_text", QRect(110, 270, 300, 260),
-                            "background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
-    label_text->setWordWrap(true);
-    label_text->setAlignment(Qt::AlignJustify);
-    label_info = make_label(this, "label_info", QRect(148, 0, 220, 20),
-                            "background-color: rgba(255, 255, 255, 0); color: #EB3B5A; font-size: 15pt; "
-                            "font-weight: medium;");
-    label_info->setWordWrap(true);
-    label_info->setAlignment(Qt::AlignCenter);
+    label_image = make_picture();
+    label_headline = make_caption("label_headline", headlineRect, kHeadlinePointSize);
+    label_text = make_text("label_text", 270);
+    label_info = make_info();
     show_card();
 
     button_forward = make_arrow(this, "button_forward", QRect(466, 340, 50, 50), arrows.forward);
@@ -109,9 +72,25 @@ void CardViewer::show_card()
     // The headline below says what the picture shows; its name says where it belongs.
     label_image->setAccessibleName(
         QStringLiteral("Abbildung zu Karte %1 von %2").arg(num_index + 1).arg(topic_.size()));
-    show_headline(label_headline, QString::fromUtf8(topic_.titles[n]));
+    show_headline(QString::fromUtf8(topic_.titles[n]));
     label_text->setText(QString::fromUtf8(topic_.descriptions[n]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index + 1).arg(topic_.size()));
+}
+
+// A headline wider than its label would lose its ends: it takes the largest
+// point size up to 18 at which it shows whole.
+void CardViewer::show_headline(const QString& text)
+{
+    label_headline->ensurePolished();
+    QFont font = label_headline->font();
+    int size = kHeadlinePointSize;
+    for (; size > kSmallestHeadlinePointSize; --size) {
+        font.setPointSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= label_headline->contentsRect().width()) break;
+    }
+    const QString style = caption_style(size);
+    if (label_headline->styleSheet() != style) label_headline->setStyleSheet(style);
+    label_headline->setText(text);
 }
 
 // An arrow that hides hands the focus to the other one.

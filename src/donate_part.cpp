@@ -3,9 +3,9 @@
 
 #include "donate_part.h"
 
+#include "buttons.h"
 #include "console.h"
 #include "labels.h"
-#include "link_button.h"
 #include "links.h"
 #include "media.h"
 
@@ -39,6 +39,16 @@ int fitting_point_size(QLabel* label, int largest)
     return 8;
 }
 
+QPushButton* make_tip_button(QWidget* parent, const char* label, int y, const char* icon, QStringView fill)
+{
+    return make_button(parent, {.text = QString::fromUtf8(label),
+                                .rect = QRect(215, y, 300, 70),
+                                .point_size = 18,
+                                .icon = icon,
+                                .icon_size = QSize(70, 70),
+                                .style = link_style(10, fill)});
+}
+
 }  // namespace
 
 DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B0C7"))
@@ -47,11 +57,11 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
     label_image->setPixmap(media::pixmap("media/Seenot/seenotBanner.png"));
     label_image->setAccessibleName("Banner der Seenotretter");
 
-    donate_me_button = make_link_button(this, "  Kaufe mir einen Tee \n  (Kaffee)", QRect(215, 290, 300, 70),
-                                        "media/Seenot/tea.png", {18, QSize(70, 70), 10, "#BFA600"});
+    donate_me_button =
+        make_tip_button(this, "  Kaufe mir einen Tee \n  (Kaffee)", 290, "media/Seenot/tea.png", u"#BFA600");
     connect(donate_me_button, &QPushButton::clicked, this, &DonatePart::donate_me);
-    donate_seenot_button = make_link_button(this, "  Spende direkt auf \n  Seenotretter", QRect(215, 390, 300, 70),
-                                            "media/Seenot/seenot.png", {18, QSize(70, 70), 10, "#30B0C7"});
+    donate_seenot_button =
+        make_tip_button(this, "  Spende direkt auf \n  Seenotretter", 390, "media/Seenot/seenot.png", u"#30B0C7");
     connect(donate_seenot_button, &QPushButton::clicked, this, &DonatePart::donate_seenot);
 
     label_text = make_label(this, "label_text", kAppealRect);

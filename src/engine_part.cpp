@@ -12,7 +12,7 @@
 namespace {
 
 // The rules tab shares the wind icons of the sail section.
-constexpr TabSpec kEngineTabs[] = {
+constexpr TabEntry kEngineTabs[] = {
     {"Regeln", 10, "media/OtherIcons/Sail/wind_icon.png", "media/OtherIcons/Sail/wind_icon_active.png"},
     {"Schiffe", 110, "media/OtherIcons/Engine/bolt_icon.png", "media/OtherIcons/Engine/bolt_icon_active.png"},
     {"Signale", 216, "media/OtherIcons/Engine/nosign_icon.png", "media/OtherIcons/Engine/nosign_icon_active.png"},
@@ -31,11 +31,8 @@ EnginePart::EnginePart(QWidget* parent)
       button_bridge(tab(3)),
       button_bet(tab(4))
 {
-    connect(button_rule, &QPushButton::clicked, this, &EnginePart::handle_rules);
-    connect(button_ships, &QPushButton::clicked, this, &EnginePart::handle_ships);
-    connect(button_signs, &QPushButton::clicked, this, &EnginePart::handle_signs);
-    connect(button_bridge, &QPushButton::clicked, this, &EnginePart::handle_bridge);
-    connect(button_bet, &QPushButton::clicked, this, &EnginePart::handle_schleuse);
+    connect_tabs<EnginePart>({&EnginePart::handle_rules, &EnginePart::handle_ships, &EnginePart::handle_signs,
+                              &EnginePart::handle_bridge, &EnginePart::handle_schleuse});
     place_inner(new EngineOne(this));
 }
 

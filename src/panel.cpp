@@ -3,6 +3,8 @@
 
 #include "panel.h"
 
+#include "labels.h"
+
 #include <algorithm>
 
 QString panel_frame_style(QStringView frameColour)
@@ -17,11 +19,48 @@ Panel::Panel(QWidget* parent, const QString& styleText) : QWidget(parent)
     setStyleSheet(styleText);
 }
 
-InnerView::InnerView(QWidget* parent) : QWidget(parent)
+InnerView::InnerView(QWidget* parent, QStringView accent) : QWidget(parent), accent_(accent.toString())
 {
     setMinimumSize(530, 350);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("background: palette(window); border: 0px solid #EB3B5A;");
+}
+
+QLabel* InnerView::make_picture() { return make_label(this, "label_image", QRect(145, 0, 260, 260)); }
+
+QString InnerView::caption_style(int pointSize) const
+{
+    return QStringLiteral(
+               "background-color: rgba(255, 255, 255, 0); color: %1; font-size: %2pt; font-weight: semibold;")
+        .arg(accent_)
+        .arg(pointSize);
+}
+
+QLabel* InnerView::make_caption(const char* name, QRect rect, int pointSize)
+{
+    QLabel* caption = make_label(this, name, rect, caption_style(pointSize));
+    caption->setAlignment(Qt::AlignCenter);
+    return caption;
+}
+
+QLabel* InnerView::make_text(const char* name, int y)
+{
+    QLabel* text = make_label(this, name, QRect(110, y, 300, 260),
+                              QStringLiteral("background-color: rgba(255, 255, 255, 0); font-size: 15pt;"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignJustify);
+    return text;
+}
+
+QLabel* InnerView::make_info()
+{
+    QLabel* info = make_label(this, "label_info", QRect(148, 0, 220, 20),
+                              QStringLiteral("background-color: rgba(255, 255, 255, 0); color: %1; font-size: 15pt; "
+                                             "font-weight: medium;")
+                                  .arg(accent_));
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignCenter);
+    return info;
 }
 
 void InnerView::replace(std::initializer_list<QWidget*> leaving, std::initializer_list<QWidget*> arriving)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
@@ -20,16 +21,29 @@ public:
     Panel(QWidget* parent, const QString& styleText);
 };
 
-// The look of a card viewer or quiz runner inside a section panel: the
-// window colour without a frame of its own.
+// A card viewer or quiz runner inside a section panel: the window colour
+// without a frame of its own, and the labels both show, in one accent colour.
 class InnerView : public QWidget {
     Q_OBJECT
 public:
-    explicit InnerView(QWidget* parent);
+    InnerView(QWidget* parent, QStringView accent);
 
 protected:
+    // The labels in the order they are made, each later one lying on top:
+    // the picture at its own size; the caption over its lower edge (a card's
+    // headline, a quiz's score); the text below it (a description, a
+    // question), wrapped and justified; and label_info over its upper edge.
+    QLabel* make_picture();
+    QLabel* make_caption(const char* name, QRect rect, int pointSize);
+    QLabel* make_text(const char* name, int y);
+    QLabel* make_info();
+    QString caption_style(int pointSize) const;
+
     // Shows the arriving controls and hides the leaving ones. A keyboard focus
     // on a leaving control goes to the first arriving one: left to the
     // toolkit, it would leave the view for the menu.
     static void replace(std::initializer_list<QWidget*> leaving, std::initializer_list<QWidget*> arriving);
+
+private:
+    QString accent_;
 };

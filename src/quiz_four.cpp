@@ -12,8 +12,9 @@ constexpr int kCorrectB[] = {7, 8, 9};
 constexpr int kCorrectC[] = {3, 4, 5, 6};
 
 // This runner's B button calls answer_three and its C button answer_two.
-constexpr QuizSpec kSpec{quiz::quizzes[3], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Vier", "Extra", Letter::C};
+constexpr QuizDefinition kDefinition{
+    quiz::quizzes[3], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Vier", "Extra", quiz::Letter::C};
 
 }  // namespace
 
-QuizFour::QuizFour(QWidget* parent) : QuizRunner(parent, kSpec) {}
+QuizFour::QuizFour(QWidget* parent) : QuizRunner(parent, kDefinition) {}

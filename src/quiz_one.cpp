@@ -11,8 +11,9 @@ constexpr int kCorrectA[] = {0, 1, 2};
 constexpr int kCorrectB[] = {7, 8, 9};
 constexpr int kCorrectC[] = {3, 4, 5, 6};
 
-constexpr QuizSpec kSpec{quiz::quizzes[0], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Eins", "Leichte", Letter::B};
+constexpr QuizDefinition kDefinition{
+    quiz::quizzes[0], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Eins", "Leichte", quiz::Letter::B};
 
 }  // namespace
 
-QuizOne::QuizOne(QWidget* parent) : QuizRunner(parent, kSpec) {}
+QuizOne::QuizOne(QWidget* parent) : QuizRunner(parent, kDefinition) {}

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr TabSpec kQuizTabs[] = {
+constexpr TabEntry kQuizTabs[] = {
     {"Quiz Eins", 30, "media/Quiz/number_1.png", "media/Quiz/number_1_active.png"},
     {"Quiz Zwei", 154, "media/Quiz/number_2.png", "media/Quiz/number_2_active.png"},
     {"Quiz Drei", 280, "media/Quiz/number_3.png", "media/Quiz/number_3_active.png"},
@@ -26,10 +26,7 @@ QuizPart::QuizPart(QWidget* parent)
       button_quiz_three(tab(2)),
       button_quiz_four(tab(3))
 {
-    connect(button_quiz_one, &QPushButton::clicked, this, &QuizPart::quiz_one);
-    connect(button_quiz_two, &QPushButton::clicked, this, &QuizPart::quiz_two);
-    connect(button_quiz_three, &QPushButton::clicked, this, &QuizPart::quiz_three);
-    connect(button_quiz_four, &QPushButton::clicked, this, &QuizPart::quiz_four);
+    connect_tabs<QuizPart>({&QuizPart::quiz_one, &QuizPart::quiz_two, &QuizPart::quiz_three, &QuizPart::quiz_four});
     place_inner(new QuizOne(this));
 }
 

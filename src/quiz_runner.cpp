@@ -3,8 +3,8 @@
 
 #include "quiz_runner.h"
 
+#include "buttons.h"
 #include "console.h"
-#include "labels.h"
 #include "media.h"
 #include "spoken.h"
 
@@ -13,65 +13,54 @@
 
 namespace {
 
-constexpr const char* kAnswerStyle =
-    "QPushButton { padding: 5px; border-radius: 15px; background: #FF9500; text-align: left; } "
-    "QPushButton:hover { background-color: #A45119; }";
-constexpr const char* kCheckStyle =
-    "QPushButton { padding: 9px; border-radius: 15px; background: #7ED321; text-align: left; } "
-    "QPushButton:hover { background-color: #498408; }";
-
-QPushButton* make_button(QWidget* parent, const char* name, QRect rect, int pointSize, const char* style)
+QPushButton* make_answer_button(QWidget* parent, const char* name, QRect rect)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(rect);
-    button->setFont(QFont("Arial", pointSize));
-    button->setStyleSheet(style);
-    return button;
+    return make_button(parent, {.name = name,
+                                .rect = rect,
+                                .point_size = 12,
+                                .style = button_style(u"padding: 5px; border-radius: 15px; background: #FF9500; "
+                                                      u"text-align: left;",
+                                                      u"#A45119")});
 }
 
-std::span<const int> correct_at(const AnswerKey& key, Letter letter)
+std::span<const int> correct_at(const AnswerKey& key, quiz::Letter letter)
 {
     switch (letter) {
-        case Letter::A: return key.a;
-        case Letter::B: return key.b;
-        case Letter::C: break;
+        case quiz::Letter::A: return key.a;
+        case quiz::Letter::B: return key.b;
+        case quiz::Letter::C: break;
     }
     return key.c;
 }
 
 }  // namespace
 
-QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(parent), spec_(definition)
+QuizRunner::QuizRunner(QWidget* parent, const QuizDefinition& definition)
+    : InnerView(parent, u"#FF9500"), definition_(definition)
 {
-    label_image = make_label(this, "label_image", QRect(145, 0, 260, 260));
-    label_answers = make_label(this, "label_answers", QRect(152, 240, 220, 20),
-                               "background-color: rgba(255, 255, 255, 0); color: #FF9500; font-size: 12pt; "
-                               "font-weight: semibold;");
-    label_answers->setAlignment(Qt::AlignCenter);
-    label_question = make_label(this, "label_question", QRect(110, 260, 300, 260),
-                                "background-color: rgba(255, 255, 255, 0); font-size: 15pt;");
-    label_question->setWordWrap(true);
-    label_question->setAlignment(Qt::AlignJustify);
-    label_info = make_label(this, "label_info", QRect(148, 0, 220, 20),
-                            "background-color: rgba(255, 255, 255, 0); color: #FF9500; font-size: 15pt; "
-                            "font-weight: medium;");
-    label_info->setWordWrap(true);
-    label_info->setAlignment(Qt::AlignCenter);
-    label_info->setText(QString::fromUtf8(spec_.title));
+    label_image = make_picture();
+    label_answers = make_caption("label_answers", QRect(152, 240, 220, 20), 12);
+    label_question = make_text("label_question", 260);
+    label_info = make_info();
+    label_info->setText(QString::fromUtf8(definition_.title));
 
-    button_answer_one = make_button(this, "button_answer_one", QRect(0, 310, 255, 40), 12, kAnswerStyle);
-    button_answer_two = make_button(this, "button_answer_two", QRect(275, 310, 255, 40), 12, kAnswerStyle);
-    button_answer_three = make_button(this, "button_answer_three", QRect(0, 360, 255, 40), 12, kAnswerStyle);
+    button_answer_one = make_answer_button(this, "button_answer_one", QRect(0, 310, 255, 40));
+    button_answer_two = make_answer_button(this, "button_answer_two", QRect(275, 310, 255, 40));
+    button_answer_three = make_answer_button(this, "button_answer_three", QRect(0, 360, 255, 40));
     connect(button_answer_one, &QPushButton::clicked, this, &QuizRunner::answer_one);
-    const bool twoOnB = spec_.answerTwoTests == Letter::B;
+    const bool two_on_b = definition_.answer_two_tests == quiz::Letter::B;
     connect(button_answer_two, &QPushButton::clicked, this,
-            twoOnB ? &QuizRunner::answer_two : &QuizRunner::answer_three);
+            two_on_b ? &QuizRunner::answer_two : &QuizRunner::answer_three);
     connect(button_answer_three, &QPushButton::clicked, this,
-            twoOnB ? &QuizRunner::answer_three : &QuizRunner::answer_two);
+            two_on_b ? &QuizRunner::answer_three : &QuizRunner::answer_two);
 
-    quiz_check_button = make_button(this, "quiz_check_button", QRect(275, 360, 200, 40), 14, kCheckStyle);
-    spoken::set_button_text(quiz_check_button, "  Weiter ...");
+    quiz_check_button = make_button(
+        this, {.name = "quiz_check_button",
+               .text = QStringLiteral("  Weiter ..."),
+               .rect = QRect(275, 360, 200, 40),
+               .point_size = 14,
+               .style = button_style(u"padding: 9px; border-radius: 15px; background: #7ED321; text-align: left;",
+                                     u"#498408")});
     quiz_check_button->hide();
     connect(quiz_check_button, &QPushButton::clicked, this, &QuizRunner::check_answer);
 
@@ -79,13 +68,16 @@ QuizRunner::QuizRunner(QWidget* parent, const QuizSpec& definition) : InnerView(
     write_score();
 }
 
-void QuizRunner::answer_one() { answer(Letter::A); }
-void QuizRunner::answer_two() { answer(spec_.answerTwoTests); }
-void QuizRunner::answer_three() { answer(spec_.answerTwoTests == Letter::B ? Letter::C : Letter::B); }
-
-void QuizRunner::answer(Letter letter)
+void QuizRunner::answer_one() { answer(quiz::Letter::A); }
+void QuizRunner::answer_two() { answer(definition_.answer_two_tests); }
+void QuizRunner::answer_three()
 {
-    const std::span<const int> correct = correct_at(spec_.key, letter);
+    answer(definition_.answer_two_tests == quiz::Letter::B ? quiz::Letter::C : quiz::Letter::B);
+}
+
+void QuizRunner::answer(quiz::Letter letter)
+{
+    const std::span<const int> correct = correct_at(definition_.key, letter);
     if (std::ranges::find(correct, num_index) != correct.end())
         updateSum();
     else
@@ -138,7 +130,7 @@ void QuizRunner::updateSum()
 void QuizRunner::show_question()
 {
     const auto n = std::size_t(num_index);
-    const Quiz& quiz = spec_.quiz;
+    const Quiz& quiz = definition_.quiz;
     label_image->setPixmap(media::pixmap(quiz.images[n]));
     label_image->setAccessibleName(QStringLiteral("Abbildung zu Frage %1").arg(num_index + 1));
     label_question->setText(QString::fromUtf8(quiz.questions[n]));
@@ -152,8 +144,9 @@ void QuizRunner::show_question()
 // The check button, where the focus goes after an answer, reads the score out.
 void QuizRunner::write_score()
 {
-    label_answers->setText(
-        QStringLiteral("%1 Fragen: %2 von 10 korrekt").arg(QString::fromUtf8(spec_.difficulty)).arg(answer_index));
+    label_answers->setText(QStringLiteral("%1 Fragen: %2 von 10 korrekt")
+                               .arg(QString::fromUtf8(definition_.difficulty))
+                               .arg(answer_index));
     quiz_check_button->setAccessibleDescription(label_answers->text());
 }
 

@@ -9,15 +9,18 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace quiz {
+// An answer button's letter, which its answer text begins with.
 enum class Letter { A, B, C };
+}  // namespace quiz
 
 // What tells one quiz runner from another.
-struct QuizSpec {
+struct QuizDefinition {
     const Quiz& quiz;
     AnswerKey key;
     const char* title;
-    const char* difficulty;  // the first word of the score line
-    Letter answerTwoTests;   // the letter answer_two stands for; answer_three takes the other of B and C
+    const char* difficulty;         // the first word of the score line
+    quiz::Letter answer_two_tests;  // the letter answer_two stands for; answer_three takes the other of B and C
 };
 
 // Asks the ten questions of one quiz, one answer each, counts the correct
@@ -33,12 +36,12 @@ public slots:
     void check_answer();
 
 protected:
-    QuizRunner(QWidget* parent, const QuizSpec& definition);
+    QuizRunner(QWidget* parent, const QuizDefinition& definition);
 
 private:
     static constexpr int kFinished = 11;
 
-    void answer(Letter letter);
+    void answer(quiz::Letter letter);
     void next();
     void restart();
     void updateSum();
@@ -46,7 +49,7 @@ private:
     void write_score();
     void show_answer_buttons(bool shown);
 
-    const QuizSpec& spec_;
+    const QuizDefinition& definition_;
     int num_index = 0;
     int answer_index = 0;
     QLabel* label_image;

@@ -11,8 +11,9 @@ constexpr int kCorrectA[] = {1, 2, 5, 7, 9};
 constexpr int kCorrectB[] = {0, 6, 8};
 constexpr int kCorrectC[] = {3, 4};
 
-constexpr QuizSpec kSpec{quiz::quizzes[2], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Drei", "Extreme", Letter::B};
+constexpr QuizDefinition kDefinition{
+    quiz::quizzes[2], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Drei", "Extreme", quiz::Letter::B};
 
 }  // namespace
 
-QuizThree::QuizThree(QWidget* parent) : QuizRunner(parent, kSpec) {}
+QuizThree::QuizThree(QWidget* parent) : QuizRunner(parent, kDefinition) {}

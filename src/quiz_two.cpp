@@ -11,8 +11,9 @@ constexpr int kCorrectA[] = {1, 2, 6, 7, 9};
 constexpr int kCorrectB[] = {0, 4, 8};
 constexpr int kCorrectC[] = {3, 5, 7};
 
-constexpr QuizSpec kSpec{quiz::quizzes[1], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Zwei", "Schwere", Letter::B};
+constexpr QuizDefinition kDefinition{
+    quiz::quizzes[1], {kCorrectA, kCorrectB, kCorrectC}, "Quiz Zwei", "Schwere", quiz::Letter::B};
 
 }  // namespace
 
-QuizTwo::QuizTwo(QWidget* parent) : QuizRunner(parent, kSpec) {}
+QuizTwo::QuizTwo(QWidget* parent) : QuizRunner(parent, kDefinition) {}

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr TabSpec kSailTabs[] = {
+constexpr TabEntry kSailTabs[] = {
     {"Wind", 10, "media/OtherIcons/Sail/wind_icon.png", "media/OtherIcons/Sail/wind_icon_active.png"},
     {"Manöver", 118, "media/OtherIcons/Sail/man_icon.png", "media/OtherIcons/Sail/man_icon_active.png"},
     {"Regeln", 230, "media/OtherIcons/Sail/rules_icon.png", "media/OtherIcons/Sail/rules_icon_active.png"},
@@ -29,11 +29,8 @@ SailPart::SailPart(QWidget* parent)
       button_light(tab(3)),
       button_attent(tab(4))
 {
-    connect(button_wind, &QPushButton::clicked, this, &SailPart::handle_wind);
-    connect(button_man, &QPushButton::clicked, this, &SailPart::handle_manoever);
-    connect(button_rules, &QPushButton::clicked, this, &SailPart::handle_rules);
-    connect(button_light, &QPushButton::clicked, this, &SailPart::handle_lights);
-    connect(button_attent, &QPushButton::clicked, this, &SailPart::handle_attention);
+    connect_tabs<SailPart>({&SailPart::handle_wind, &SailPart::handle_manoever, &SailPart::handle_rules,
+                            &SailPart::handle_lights, &SailPart::handle_attention});
     place_inner(new SailOne(this));
 }
 

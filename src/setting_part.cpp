@@ -3,31 +3,33 @@
 
 #include "setting_part.h"
 
+#include "buttons.h"
 #include "console.h"
 #include "labels.h"
-#include "link_button.h"
 #include "links.h"
 
 namespace {
 
-constexpr LinkButtonLook kLinkLook{20, QSize(35, 60), 10, "#AF52DE"};
-// Its longer label needs the room: it sits closer to its edges.
-constexpr LinkButtonLook kAppleLinkLook{20, QSize(35, 60), 5, "#AF52DE"};
+QPushButton* make_link(QWidget* parent, const char* label, int y, const char* icon, int padding = 10)
+{
+    return make_button(parent, {.text = QString::fromUtf8(label),
+                                .rect = QRect(140, y, 280, 50),
+                                .point_size = 20,
+                                .icon = icon,
+                                .icon_size = QSize(35, 60),
+                                .style = link_style(padding, u"#AF52DE")});
+}
 
 }  // namespace
 
 SettingPart::SettingPart(QWidget* parent) : Panel(parent, panel_frame_style(u"#AF52DE"))
 {
-    button_bug_report =
-        make_link_button(this, "  Bug Report", QRect(140, 30, 280, 50), "media/Extras/mail.png", kLinkLook);
-    button_brisola_web =
-        make_link_button(this, "  Brisola Webseite", QRect(140, 110, 280, 50), "media/Extras/globe.png", kLinkLook);
-    button_brisola_twitter =
-        make_link_button(this, "  Brisola Twitter", QRect(140, 190, 280, 50), "media/Extras/message.png", kLinkLook);
-    button_other_apps =
-        make_link_button(this, "  Other Apps", QRect(140, 270, 280, 50), "media/Extras/app.png", kLinkLook);
-    button_apple_brisola = make_link_button(this, "  Universelle Apple App", QRect(140, 350, 280, 50),
-                                            "media/Extras/deviceCloud.png", kAppleLinkLook);
+    button_bug_report = make_link(this, "  Bug Report", 30, "media/Extras/mail.png");
+    button_brisola_web = make_link(this, "  Brisola Webseite", 110, "media/Extras/globe.png");
+    button_brisola_twitter = make_link(this, "  Brisola Twitter", 190, "media/Extras/message.png");
+    button_other_apps = make_link(this, "  Other Apps", 270, "media/Extras/app.png");
+    // Its longer label needs the room: it sits closer to its edges.
+    button_apple_brisola = make_link(this, "  Universelle Apple App", 350, "media/Extras/deviceCloud.png", 5);
     connect(button_bug_report, &QPushButton::clicked, this, &SettingPart::bug_report);
     connect(button_brisola_web, &QPushButton::clicked, this, &SettingPart::brisola_web);
     connect(button_brisola_twitter, &QPushButton::clicked, this, &SettingPart::brisola_twitter);

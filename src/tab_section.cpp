@@ -3,8 +3,8 @@
 
 #include "tab_section.h"
 
+#include "buttons.h"
 #include "media.h"
-#include "spoken.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,11 +12,6 @@
 namespace {
 
 constexpr QRect kInnerArea(20, 20, 530, 400);
-
-constexpr const char* kTabStyle =
-    "QPushButton { padding: 10px; border-radius: 15px; border: 0px solid #30B0C7; text-align: center; "
-    "background-color: rgba(255, 255, 255, 0.0) } "
-    "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
 
 class AccessibleTab : public QAccessibleWidget {
 public:
@@ -54,10 +49,9 @@ QAccessibleInterface* accessible_tab(const QString& className, QObject* object)
 
 }  // namespace
 
-TabButton::TabButton(const QString& text, QWidget* parent) : QPushButton(parent)
+TabButton::TabButton(QWidget* parent) : QPushButton(parent)
 {
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessible_tab), true);
-    spoken::set_button_text(this, text);
 }
 
 void TabButton::set_active(bool active)
@@ -70,16 +64,18 @@ void TabButton::set_active(bool active)
     QAccessible::updateAccessibility(&event);
 }
 
-TabSection::TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs)
-    : Panel(parent, panel_frame_style(frameColour)), specs_(tabs)
+TabSection::TabSection(QWidget* parent, QStringView frameColour, std::span<const TabEntry> tabs)
+    : Panel(parent, panel_frame_style(frameColour)), entries_(tabs)
 {
-    for (const TabSpec& tab : specs_) {
-        auto* button = new TabButton(QString::fromUtf8(tab.label), this);
-        button->setFont(QFont("Arial", 14));
-        button->setGeometry(tab.x, 445, 120, 40);
-        button->setIconSize(QSize(25, 25));
-        button->setStyleSheet(kTabStyle);
-        tabs_.push_back(button);
+    const QString style = button_style(
+        u"padding: 10px; border-radius: 15px; border: 0px solid #30B0C7; text-align: center; "
+        u"background-color: rgba(255, 255, 255, 0.0)");
+    for (const TabEntry& entry : entries_) {
+        tabs_.push_back(make_button<TabButton>(this, {.text = QString::fromUtf8(entry.label),
+                                                      .rect = QRect(entry.x, 445, 120, 40),
+                                                      .point_size = 14,
+                                                      .icon_size = QSize(25, 25),
+                                                      .style = style}));
     }
     mark_active(0);
 }
@@ -101,7 +97,7 @@ void TabSection::show_inner(int index, QWidget* inner)
 void TabSection::mark_active(int index)
 {
     for (std::size_t k = 0; k < tabs_.size(); ++k) {
-        const TabSpec& tab = specs_[k];
+        const TabEntry& tab = entries_[k];
         const bool active = int(k) == index;
         tabs_[k]->setIcon(media::icon(active ? tab.activeIcon : tab.icon));
         tabs_[k]->set_active(active);

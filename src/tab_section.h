@@ -9,12 +9,13 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
 
 // One tab of a section panel.
-struct TabSpec {
+struct TabEntry {
     const char* label;
     int x;
     const char* icon;
@@ -27,7 +28,7 @@ struct TabSpec {
 class TabButton : public QPushButton {
     Q_OBJECT
 public:
-    TabButton(const QString& text, QWidget* parent);
+    explicit TabButton(QWidget* parent);
 
     bool is_active() const { return active_; }
     void set_active(bool active);
@@ -41,9 +42,18 @@ private:
 class TabSection : public Panel {
     Q_OBJECT
 protected:
-    TabSection(QWidget* parent, QStringView frameColour, std::span<const TabSpec> tabs);
+    TabSection(QWidget* parent, QStringView frameColour, std::span<const TabEntry> tabs);
 
     TabButton* tab(int index) const { return tabs_.at(std::size_t(index)); }
+
+    // Connects each tab, left to right, to its handler.
+    template <class Section>
+    void connect_tabs(std::initializer_list<void (Section::*)()> handlers)
+    {
+        int index = 0;
+        for (auto handler : handlers)
+            connect(tab(index++), &QPushButton::clicked, static_cast<Section*>(this), handler);
+    }
 
     // Places the first inner view; it becomes visible with the panel.
     void place_inner(QWidget* inner);
@@ -61,7 +71,7 @@ private:
     void show_inner(int index, QWidget* inner);
     void mark_active(int index);
 
-    std::span<const TabSpec> specs_;
+    std::span<const TabEntry> entries_;
     std::vector<TabButton*> tabs_;
     QPointer<QWidget> inner_;
 };

@@ -423,15 +423,15 @@ int quiz_of(const QuizRunner* runner)
 constexpr const char* kDifficulty[] = {"Leichte", "Schwere", "Extreme", "Extra"};
 
 // The tabs of each section, left to right: label, the view the tab opens and its icon.
-struct TabEntry {
+struct SectionTab {
     const char* label;
     const char* view;
     const char* icon;  // the inactive icon; the active one ends in "_active.png"
 };
 
-const QHash<QString, QList<TabEntry>>& section_tabs()
+const QHash<QString, QList<SectionTab>>& section_tabs()
 {
-    static const QHash<QString, QList<TabEntry>> sections{
+    static const QHash<QString, QList<SectionTab>> sections{
         {"SailPart",
          {{"Wind", "SailOne", "media/OtherIcons/Sail/wind_icon"},
           {"Manöver", "SailTwo", "media/OtherIcons/Sail/man_icon"},
@@ -809,7 +809,7 @@ QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menuClick)
     auto* section = qobject_cast<TabSection*>(panel);
     if (!section) return {};
     const QString kind = QString::fromLatin1(section->metaObject()->className());
-    const QList<TabEntry> entries = section_tabs().value(kind);
+    const QList<SectionTab> entries = section_tabs().value(kind);
     if (entries.isEmpty()) return QStringLiteral("a section of no known kind: %1").arg(kind);
     if (menuClick || section != section_) {
         section_ = section;
