@@ -4,7 +4,6 @@
 #include "donate_part.h"
 
 #include "buttons.h"
-#include "console.h"
 #include "labels.h"
 #include "links.h"
 #include "media.h"
@@ -71,14 +70,6 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
     label_text->setStyleSheet(appeal_style(fitting_point_size(label_text, 18)));
 }
 
-void DonatePart::donate_me()
-{
-    console::line("Donate Me Clicked!");
-    links::open(links::kTip);
-}
+void DonatePart::donate_me() { links::follow("Donate Me Clicked!", links::kTip); }
 
-void DonatePart::donate_seenot()
-{
-    console::line("Donate Seenot Clicked!");
-    links::open(links::kSeenotretter);
-}
+void DonatePart::donate_seenot() { links::follow("Donate Seenot Clicked!", links::kSeenotretter); }

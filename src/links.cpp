@@ -3,11 +3,17 @@
 
 #include "links.h"
 
+#include "console.h"
+
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace links {
 
-void open(const char* address) { QDesktopServices::openUrl(QUrl(QString::fromUtf8(address))); }
+void follow(std::string_view clickLine, const char* address)
+{
+    console::line(clickLine);
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
+}
 
 }  // namespace links

@@ -5,6 +5,8 @@
 
 #include "links_config.h"
 
+#include <string_view>
+
 // The addresses the info panels hand to the desktop. All but the rescue
 // service's are build settings (the BRISOLA_URL_* CMake cache variables).
 namespace links {
@@ -17,8 +19,9 @@ inline constexpr const char* kAppleApp = BRISOLA_URL_APPLE_APP;
 inline constexpr const char* kTip = BRISOLA_URL_TIP;
 inline constexpr const char* kSeenotretter = "https://www.seenotretter.de/";
 
-// Hands the address to the desktop's browser or mail program. A desktop
-// that cannot open it leaves everything as it was.
-void open(const char* address);
+// A link button's click: writes its console line, then hands the address
+// to the desktop's browser or mail program. A desktop that cannot open it
+// leaves everything as it was.
+void follow(std::string_view clickLine, const char* address);
 
 }  // namespace links

@@ -4,7 +4,6 @@
 #include "setting_part.h"
 
 #include "buttons.h"
-#include "console.h"
 #include "labels.h"
 #include "links.h"
 
@@ -43,32 +42,12 @@ SettingPart::SettingPart(QWidget* parent) : Panel(parent, panel_frame_style(u"#A
     label_version->setAlignment(Qt::AlignCenter);
 }
 
-void SettingPart::bug_report()
-{
-    console::line("Bug report Clicked!");
-    links::open(links::kSupportMail);
-}
+void SettingPart::bug_report() { links::follow("Bug report Clicked!", links::kSupportMail); }
 
-void SettingPart::brisola_web()
-{
-    console::line("Brisola Web Clicked!");
-    links::open(links::kWebsite);
-}
+void SettingPart::brisola_web() { links::follow("Brisola Web Clicked!", links::kWebsite); }
 
-void SettingPart::brisola_twitter()
-{
-    console::line("Brisola Twitter Clicked!");
-    links::open(links::kTwitter);
-}
+void SettingPart::brisola_twitter() { links::follow("Brisola Twitter Clicked!", links::kTwitter); }
 
-void SettingPart::other_apps()
-{
-    console::line("Other Apps Clicked!");
-    links::open(links::kOtherApps);
-}
+void SettingPart::other_apps() { links::follow("Other Apps Clicked!", links::kOtherApps); }
 
-void SettingPart::brisola_apple()
-{
-    console::line("Apple Brisola Clicked!");
-    links::open(links::kAppleApp);
-}
+void SettingPart::brisola_apple() { links::follow("Apple Brisola Clicked!", links::kAppleApp); }
