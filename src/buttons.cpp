@@ -6,9 +6,9 @@
 #include "media.h"
 #include "spoken.h"
 
-QString button_style(QStringView look, QStringView hoverFill)
+QString button_style(QStringView look, QStringView hover_fill)
 {
-    return QStringLiteral("QPushButton { %1 } QPushButton:hover { background-color: %2; }").arg(look, hoverFill);
+    return QStringLiteral("QPushButton { %1 } QPushButton:hover { background-color: %2; }").arg(look, hover_fill);
 }
 
 void dress_button(QPushButton* button, const ButtonLook& look)

@@ -15,7 +15,7 @@ inline constexpr QStringView kHoverFill = u"rgba(27, 109, 123, 0.3)";
 inline constexpr QStringView kFaintHoverFill = u"rgba(27, 109, 123, 0.1)";
 
 // A button's style text: its look, and another background under the pointer.
-QString button_style(QStringView look, QStringView hoverFill = kHoverFill);
+QString button_style(QStringView look, QStringView hover_fill = kHoverFill);
 
 // What a screen sets on one of its buttons; empty fields stay at the toolkit's default.
 struct ButtonLook {

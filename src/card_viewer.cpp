@@ -27,11 +27,11 @@ QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const cha
 
 }  // namespace
 
-CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headlineRect)
+CardViewer::CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headline_rect)
     : InnerView(parent, u"#EB3B5A"), topic_(topic)
 {
     label_image = make_picture();
-    label_headline = make_caption("label_headline", headlineRect, kHeadlinePointSize);
+    label_headline = make_caption("label_headline", headline_rect, kHeadlinePointSize);
     label_text = make_text("label_text", 270);
     label_info = make_info();
     show_card();

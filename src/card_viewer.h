@@ -31,7 +31,7 @@ public slots:
     void handle_back();
 
 protected:
-    CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headlineRect = kHeadlineRect);
+    CardViewer(QWidget* parent, const Topic& topic, ArrowIcons arrows, QRect headline_rect = kHeadlineRect);
 
 private:
     void show_card();

@@ -31,9 +31,9 @@ inline constexpr std::size_t kQuizLength = 10;
 struct Quiz {
     std::span<const char* const, kQuizLength> images;
     std::span<const char* const, kQuizLength> questions;
-    std::span<const char* const, kQuizLength> answersA;
-    std::span<const char* const, kQuizLength> answersB;
-    std::span<const char* const, kQuizLength> answersC;
+    std::span<const char* const, kQuizLength> answers_a;
+    std::span<const char* const, kQuizLength> answers_b;
+    std::span<const char* const, kQuizLength> answers_c;
 };
 
 // The question indices at which each letter counts as correct.

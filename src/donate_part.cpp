@@ -20,9 +20,9 @@ constexpr const char* kAppeal =
 // where a wider font or a user's text resolution still does not let every word show.
 constexpr QRect kAppealRect(215, 35, 300, 245);
 
-QString appeal_style(int pointSize)
+QString appeal_style(int point_size)
 {
-    return QStringLiteral("background-color: rgba(255, 255, 255, 0); font-size: %1pt; border: none;").arg(pointSize);
+    return QStringLiteral("background-color: rgba(255, 255, 255, 0); font-size: %1pt; border: none;").arg(point_size);
 }
 
 int fitting_point_size(QLabel* label, int largest)

@@ -10,9 +10,9 @@
 
 namespace links {
 
-void follow(std::string_view clickLine, const char* address)
+void follow(std::string_view click_line, const char* address)
 {
-    console::line(clickLine);
+    console::line(click_line);
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
 }
 

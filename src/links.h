@@ -22,6 +22,6 @@ inline constexpr const char* kSeenotretter = "https://www.seenotretter.de/";
 // A link button's click: writes its console line, then hands the address
 // to the desktop's browser or mail program. A desktop that cannot open it
 // leaves everything as it was.
-void follow(std::string_view clickLine, const char* address);
+void follow(std::string_view click_line, const char* address);
 
 }  // namespace links

@@ -41,9 +41,9 @@ QHash<QString, QIcon>& icon_cache()
 
 }  // namespace
 
-QString find_base_dir(const QString& programDir)
+QString find_base_dir(const QString& program_dir)
 {
-    const QDir dir(programDir);
+    const QDir dir(program_dir);
     if (dir.exists("media")) return dir.absolutePath();
     return QDir::cleanPath(dir.absoluteFilePath("../share/brisola"));
 }
@@ -57,18 +57,18 @@ void set_base_dir(const QString& dir)
 
 QString base_dir() { return base(); }
 
-QString resolve(std::string_view mediaPath)
+QString resolve(std::string_view media_path)
 {
-    QString relative = QString::fromUtf8(mediaPath.data(), qsizetype(mediaPath.size()));
+    QString relative = QString::fromUtf8(media_path.data(), qsizetype(media_path.size()));
     while (relative.startsWith("./")) relative.remove(0, 2);
     return QDir(base()).filePath(relative);
 }
 
-QPixmap pixmap(std::string_view mediaPath)
+QPixmap pixmap(std::string_view media_path)
 {
     static const bool sized = (QPixmapCache::setCacheLimit(kCacheLimitKiB), true);
     Q_UNUSED(sized);
-    const QString file = resolve(mediaPath);
+    const QString file = resolve(media_path);
     const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
     const QString source = dense && QFileInfo::exists(two_x_name(file)) ? two_x_name(file) : file;
     QPixmap picture;
@@ -79,12 +79,12 @@ QPixmap pixmap(std::string_view mediaPath)
     return picture;
 }
 
-QIcon icon(std::string_view mediaPath)
+QIcon icon(std::string_view media_path)
 {
     // One QIcon per file for the whole run: its engine keeps what it has
     // rendered, so a rebuilt panel does not decode its icons again.
     QHash<QString, QIcon>& icons = icon_cache();
-    const QString file = resolve(mediaPath);
+    const QString file = resolve(media_path);
     if (const auto known = icons.constFind(file); known != icons.constEnd()) return *known;
     const QIcon loaded = QFileInfo(file).isFile() ? QIcon(file) : QIcon();
     icons.insert(file, loaded);

@@ -14,18 +14,18 @@
 // an empty picture or no icon, silently.
 namespace media {
 
-// The resource directory for a program in programDir: programDir itself when it
+// The resource directory for a program in program_dir: program_dir itself when it
 // holds media/, otherwise the installed layout's ../share/brisola.
-QString find_base_dir(const QString& programDir);
+QString find_base_dir(const QString& program_dir);
 
 void set_base_dir(const QString& dir);
 QString base_dir();
 
-QString resolve(std::string_view mediaPath);
+QString resolve(std::string_view media_path);
 
 // Decoded once and kept in a bounded cache while in use; on a dense screen
 // the name@2x.png rendering is loaded and shown at the same logical size.
-QPixmap pixmap(std::string_view mediaPath);
-QIcon icon(std::string_view mediaPath);
+QPixmap pixmap(std::string_view media_path);
+QIcon icon(std::string_view media_path);
 
 }  // namespace media

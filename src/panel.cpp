@@ -7,16 +7,16 @@
 
 #include <algorithm>
 
-QString panel_frame_style(QStringView frameColour)
+QString panel_frame_style(QStringView frame_colour)
 {
-    return QStringLiteral("background: palette(window); border-radius: 15px; border: 3px solid %1;").arg(frameColour);
+    return QStringLiteral("background: palette(window); border-radius: 15px; border: 3px solid %1;").arg(frame_colour);
 }
 
-Panel::Panel(QWidget* parent, const QString& styleText) : QWidget(parent)
+Panel::Panel(QWidget* parent, const QString& style_text) : QWidget(parent)
 {
     setMinimumSize(570, 500);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(styleText);
+    setStyleSheet(style_text);
 }
 
 InnerView::InnerView(QWidget* parent, QStringView accent) : QWidget(parent), accent_(accent.toString())
@@ -28,17 +28,17 @@ InnerView::InnerView(QWidget* parent, QStringView accent) : QWidget(parent), acc
 
 QLabel* InnerView::make_picture() { return make_label(this, "label_image", QRect(145, 0, 260, 260)); }
 
-QString InnerView::caption_style(int pointSize) const
+QString InnerView::caption_style(int point_size) const
 {
     return QStringLiteral(
                "background-color: rgba(255, 255, 255, 0); color: %1; font-size: %2pt; font-weight: semibold;")
         .arg(accent_)
-        .arg(pointSize);
+        .arg(point_size);
 }
 
-QLabel* InnerView::make_caption(const char* name, QRect rect, int pointSize)
+QLabel* InnerView::make_caption(const char* name, QRect rect, int point_size)
 {
-    QLabel* caption = make_label(this, name, rect, caption_style(pointSize));
+    QLabel* caption = make_label(this, name, rect, caption_style(point_size));
     caption->setAlignment(Qt::AlignCenter);
     return caption;
 }

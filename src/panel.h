@@ -11,14 +11,14 @@
 #include <initializer_list>
 
 // The style text of a Panel framed in one colour.
-QString panel_frame_style(QStringView frameColour);
+QString panel_frame_style(QStringView frame_colour);
 
 // A screen of the content area (x 250, y 20, 570 x 500): it paints its own
 // styled background, whose style text also reaches its children.
 class Panel : public QWidget {
     Q_OBJECT
 public:
-    Panel(QWidget* parent, const QString& styleText);
+    Panel(QWidget* parent, const QString& style_text);
 };
 
 // A card viewer or quiz runner inside a section panel: the window colour
@@ -34,10 +34,10 @@ protected:
     // headline, a quiz's score); the text below it (a description, a
     // question), wrapped and justified; and label_info over its upper edge.
     QLabel* make_picture();
-    QLabel* make_caption(const char* name, QRect rect, int pointSize);
+    QLabel* make_caption(const char* name, QRect rect, int point_size);
     QLabel* make_text(const char* name, int y);
     QLabel* make_info();
-    QString caption_style(int pointSize) const;
+    QString caption_style(int point_size) const;
 
     // Shows the arriving controls and hides the leaving ones. A keyboard focus
     // on a leaving control goes to the first arriving one: left to the

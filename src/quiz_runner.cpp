@@ -134,9 +134,9 @@ void QuizRunner::show_question()
     label_image->setPixmap(media::pixmap(quiz.images[n]));
     label_image->setAccessibleName(QStringLiteral("Abbildung zu Frage %1").arg(num_index + 1));
     label_question->setText(QString::fromUtf8(quiz.questions[n]));
-    spoken::set_button_text(button_answer_one, QString::fromUtf8(quiz.answersA[n]));
-    spoken::set_button_text(button_answer_two, QString::fromUtf8(quiz.answersB[n]));
-    spoken::set_button_text(button_answer_three, QString::fromUtf8(quiz.answersC[n]));
+    spoken::set_button_text(button_answer_one, QString::fromUtf8(quiz.answers_a[n]));
+    spoken::set_button_text(button_answer_two, QString::fromUtf8(quiz.answers_b[n]));
+    spoken::set_button_text(button_answer_three, QString::fromUtf8(quiz.answers_c[n]));
     // The focus comes to the first answer with each new question: it reads the question out.
     button_answer_one->setAccessibleDescription(spoken::words(label_question->text()));
 }

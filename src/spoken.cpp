@@ -7,7 +7,7 @@
 
 namespace spoken {
 
-QString words(const QString& visibleText) { return visibleText.simplified(); }
+QString words(const QString& visible_text) { return visible_text.simplified(); }
 
 void set_button_text(QAbstractButton* button, const QString& text)
 {

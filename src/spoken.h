@@ -12,7 +12,7 @@ namespace spoken {
 
 // A visible text as it is spoken: its words alone, without the blanks and
 // line breaks that only place it on the screen.
-QString words(const QString& visibleText);
+QString words(const QString& visible_text);
 
 // Gives a button its visible text and those words as its name.
 void set_button_text(QAbstractButton* button, const QString& text);

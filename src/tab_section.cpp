@@ -64,8 +64,8 @@ void TabButton::set_active(bool active)
     QAccessible::updateAccessibility(&event);
 }
 
-TabSection::TabSection(QWidget* parent, QStringView frameColour, std::span<const TabEntry> tabs)
-    : Panel(parent, panel_frame_style(frameColour)), entries_(tabs)
+TabSection::TabSection(QWidget* parent, QStringView frame_colour, std::span<const TabEntry> tabs)
+    : Panel(parent, panel_frame_style(frame_colour)), entries_(tabs)
 {
     const QString style = button_style(
         u"padding: 10px; border-radius: 15px; border: 0px solid #30B0C7; text-align: center; "
@@ -99,7 +99,7 @@ void TabSection::mark_active(int index)
     for (std::size_t k = 0; k < tabs_.size(); ++k) {
         const TabEntry& tab = entries_[k];
         const bool active = int(k) == index;
-        tabs_[k]->setIcon(media::icon(active ? tab.activeIcon : tab.icon));
+        tabs_[k]->setIcon(media::icon(active ? tab.active_icon : tab.icon));
         tabs_[k]->set_active(active);
     }
 }

@@ -19,7 +19,7 @@ struct TabEntry {
     const char* label;
     int x;
     const char* icon;
-    const char* activeIcon;
+    const char* active_icon;
 };
 
 // A tab of a section panel. It is no checkable button, which screen readers
@@ -42,7 +42,7 @@ private:
 class TabSection : public Panel {
     Q_OBJECT
 protected:
-    TabSection(QWidget* parent, QStringView frameColour, std::span<const TabEntry> tabs);
+    TabSection(QWidget* parent, QStringView frame_colour, std::span<const TabEntry> tabs);
 
     TabButton* tab(int index) const { return tabs_.at(std::size_t(index)); }
 
@@ -61,9 +61,9 @@ protected:
     // A tab click: writes its line, shows a new View in place of the old
     // inner view, which is released, and makes that tab the active one.
     template <class View>
-    void open_tab(int index, std::string_view consoleLine)
+    void open_tab(int index, std::string_view console_line)
     {
-        console::line(consoleLine);
+        console::line(console_line);
         show_inner(index, new View(this));
     }
 

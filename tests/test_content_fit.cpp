@@ -518,7 +518,7 @@ void ContentFit::questionsShowWhole()
     QStringList lost;
     for (std::size_t n = 0; n < kQuizLength; ++n) {
         QCOMPARE(question->text(), text(table.questions[n]));
-        QCOMPARE(answerA->text(), text(table.answersA[n]));
+        QCOMPARE(answerA->text(), text(table.answers_a[n]));
         for (const QString& fault : {cutOff(question), cutOff(answerA), cutOff(answerB), cutOff(answerC)}) {
             if (!fault.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n + 1).arg(fault);
         }

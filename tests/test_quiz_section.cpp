@@ -127,9 +127,9 @@ private slots:
             q.verify_question_shown();
             const Quiz& table = quiz::quizzes[quiz];
             QCOMPARE(text_of(&q.window, "label_question"), QString::fromUtf8(table.questions[n]));
-            QCOMPARE(answer_button(&q.window, 'A')->text(), QString::fromUtf8(table.answersA[n]));
-            QCOMPARE(answer_button(&q.window, 'B')->text(), QString::fromUtf8(table.answersB[n]));
-            QCOMPARE(answer_button(&q.window, 'C')->text(), QString::fromUtf8(table.answersC[n]));
+            QCOMPARE(answer_button(&q.window, 'A')->text(), QString::fromUtf8(table.answers_a[n]));
+            QCOMPARE(answer_button(&q.window, 'B')->text(), QString::fromUtf8(table.answers_b[n]));
+            QCOMPARE(answer_button(&q.window, 'C')->text(), QString::fromUtf8(table.answers_c[n]));
             QCOMPARE(image_of(q.window.findChild<QLabel*>("label_image")->pixmap()),
                      image_of(media::pixmap(table.images[n])));
             QCOMPARE(q.score(), QString("%1 Fragen: %2 von 10 korrekt").arg(word).arg(n));

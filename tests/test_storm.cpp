@@ -947,7 +947,7 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                               ? QStringLiteral("WIEDERHOLE DEIN WISSEN!")
                               : QString::fromUtf8(quiz.questions[std::size_t(m.index)]);
     if (question->text() != shown) return QStringLiteral("the runner shows another question than %1").arg(m.index + 1);
-    if (asking && letters[0]->text() != QString::fromUtf8(quiz.answersA[std::size_t(m.index)]))
+    if (asking && letters[0]->text() != QString::fromUtf8(quiz.answers_a[std::size_t(m.index)]))
         return QStringLiteral("answer A is not that of question %1").arg(m.index + 1);
     return {};
 }
