@@ -45,25 +45,37 @@ QPushButton* answer_button(QWidget* window, QChar letter)
 
 QChar wrong_letter(QChar correct) { return correct == 'A' ? 'B' : 'A'; }
 
-QString text_of(QWidget* window, const char* name) { return window->findChild<QLabel*>(name)->text(); }
+QString text_of(QWidget* window, const char* name)
+{
+    const auto* label = window->findChild<QLabel*>(name);
+    if (!label) qWarning("no %s in the window", name);
+    return label ? label->text() : QString();
+}
 
 // A window showing one quiz, opened as a learner opens it.
 struct QuizWindow {
-    // Shows quiz `quiz` from its first question.
+    // Shows quiz `quiz` from its first question; false when the runner is
+    // not there whole, so that the helpers below always find its parts.
     [[nodiscard]] bool open(int quiz)
     {
         window.show();
-        return click(button_with_text(&window, "   Quizze")) &&
-               (quiz == 0 || click(button_with_text(&window, kTabs[quiz])));
+        if (!click(button_with_text(&window, "   Quizze"))) return false;
+        if (quiz > 0 && !click(button_with_text(&window, kTabs[quiz]))) return false;
+        for (const char* name : {"button_answer_one", "button_answer_two", "button_answer_three", "quiz_check_button"})
+            if (!same(bool(window.findChild<QPushButton*>(name)), true, name)) return false;
+        for (const char* name : {"label_image", "label_answers", "label_question", "label_info"})
+            if (!same(bool(window.findChild<QLabel*>(name)), true, name)) return false;
+        return true;
     }
     QPushButton* check() { return window.findChild<QPushButton*>("quiz_check_button"); }
     QString score() { return text_of(&window, "label_answers"); }
-    void verify_question_shown()
+    [[nodiscard]] bool shows_question()
     {
-        for (QChar letter : {'A', 'B', 'C'}) QVERIFY(answer_button(&window, letter)->isVisible());
-        QVERIFY(!check()->isVisible());
-        QCOMPARE(answer_button(&window, 'A')->text().left(4), QString("A - "));
-        QVERIFY(!text_of(&window, "label_question").isEmpty());
+        for (QChar letter : {'A', 'B', 'C'})
+            if (!same(answer_button(&window, letter)->isVisible(), true, "answer button shown")) return false;
+        return same(check()->isVisible(), false, "check button shown") &&
+               same(answer_button(&window, 'A')->text().left(4), QString("A - "), "answer A") &&
+               same(text_of(&window, "label_question").isEmpty(), false, "question empty");
     }
     // Answers one question by letter and goes on.
     [[nodiscard]] bool answer(QChar letter)
@@ -124,7 +136,7 @@ private slots:
         QVERIFY(q.open(quiz));
         ConsoleCapture console;
         for (int n = 0; n < 10; ++n) {
-            q.verify_question_shown();
+            QVERIFY(q.shows_question());
             const Quiz& table = quiz::quizzes[quiz];
             QCOMPARE(text_of(&q.window, "label_question"), QString::fromUtf8(table.questions[n]));
             QCOMPARE(answer_button(&q.window, 'A')->text(), QString::fromUtf8(table.answers_a[n]));
@@ -157,7 +169,7 @@ private slots:
 
         QVERIFY(click(q.check()));
         QCOMPARE(console.take(), QStringList{"0"});
-        q.verify_question_shown();
+        QVERIFY(q.shows_question());
         for (int n = 0; n < 10; ++n) {
             QVERIFY(click(answer_button(&q.window, n < 5 ? pass[n] : wrong_letter(pass[n]))));
             QCOMPARE(q.check()->text(), QString("Weiter ..."));
@@ -256,7 +268,7 @@ private slots:
         QCOMPARE(console.lines(), QStringList{lines[tab]});
         QCOMPARE(q.score(), QString("%1 Fragen: 0 von 10 korrekt").arg(kWords[tab]));
         QCOMPARE(text_of(&q.window, "label_info"), QString(kTabs[tab]));
-        q.verify_question_shown();
+        QVERIFY(q.shows_question());
         QCOMPARE(q.window.findChildren<QuizRunner*>().size(), 1);
         for (int k = 0; k < 4; ++k) {
             const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == tab ? "_active" : "");
