@@ -121,20 +121,12 @@ std::string escape_terminal_controls(std::string_view text)
     return escaped;
 }
 
-// A number member that must be finite, as every shown value must be.
+// Every number is finite: the parser refuses a number beyond the double range.
 std::optional<Number> read_number(const json& answer, const char* outer, const char* inner, std::string& failure)
 {
     const json* value = member(answer, outer, inner);
     const std::optional<Number> number = value ? number_of(*value) : std::nullopt;
-    const std::string path = std::string(outer) + "." + inner;
-    if (!number) {
-        failure = "the answer lacks a number " + path;
-        return std::nullopt;
-    }
-    if (!std::isfinite(number->to_double())) {
-        failure = path + " is not a finite number";
-        return std::nullopt;
-    }
+    if (!number) failure = std::string("the answer lacks a number ") + outer + "." + inner;
     return number;
 }
 

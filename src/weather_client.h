@@ -44,8 +44,9 @@ inline constexpr int kMaxAnswerDepth = 64;
 
 // Decodes one answer body and writes its console lines as a fetch does: the
 // whole answer, then the condition code and the local sunrise. Nothing is
-// printed for a body that is not JSON; only the answer when a member is
-// missing, of the wrong kind or not finite. A failure writes its cause.
+// printed for a body that is not JSON (numbers beyond the double range
+// included); only the answer when a member is missing or of the wrong kind,
+// or when a speed's km/h overflow. A failure writes its cause.
 std::optional<WeatherReport> decode_weather(std::string_view body, const WeatherConsole& console);
 
 // One blocking HTTPS GET per call; nothing carries over between calls.

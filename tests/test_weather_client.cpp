@@ -654,6 +654,18 @@ private slots:
         }
     }
 
+    // libcurl's own words name the host; where they would hold the key, its
+    // general words for the failure stand in.
+    void causeNeverNamesTheKey()
+    {
+        WeatherSettings settings = served_settings(QStringLiteral("https://127.0.0.1:1"));
+        settings.api_key = "127.0.0.1";
+        StandardStreams streams;
+        QVERIFY(!fetch(settings));
+        streams.restore();
+        QCOMPARE(streams.error, QByteArray("weather: the connection failed: Couldn't connect to server\n"));
+    }
+
     // The key reaches the service and nothing else; a success writes its
     // three lines and no cause.
     void successWritesNoCause()
