@@ -85,13 +85,6 @@ Q_DECLARE_METATYPE(Setting)
 class TestWeatherClient : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // Whatever proxy the machine names, the local service is reached directly.
-        qputenv("no_proxy", "127.0.0.1");
-        qputenv("NO_PROXY", "127.0.0.1");
-    }
-
     void fullAnswerIsDecodedIntoEveryField()
     {
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });

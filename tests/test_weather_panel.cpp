@@ -193,7 +193,6 @@ private slots:
     {
         qputenv("TZ", "UTC");
         tzset();
-        qputenv("no_proxy", "127.0.0.1");
         testsupport::use_built_media();
     }
 
