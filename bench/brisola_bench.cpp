@@ -45,7 +45,6 @@ struct Setup {
     QByteArray answer;
     std::unique_ptr<testsupport::HttpsService> service;
     QString curl;
-    QString curl_bundle;  // the trust the client builds: the system's bundle and the test CA
     std::string fetch_url;
     MainWindow* window = nullptr;
 };
@@ -72,6 +71,15 @@ QPushButton* menu_button(int index)
 }
 
 QWidget* current_panel() { return setup->window->current_panel(); }
+
+WeatherSettings bench_settings()
+{
+    WeatherSettings settings;
+    settings.api_key = kBenchKey;
+    settings.origin = setup->service->origin().toStdString();
+    settings.ca_file = testsupport::HttpsService::ca_file().toStdString();
+    return settings;
+}
 
 QWidget* inner_view()
 {
@@ -174,25 +182,30 @@ void BM_QuizAnswerAndStep(benchmark::State& state)
 void BM_WeatherDecode(benchmark::State& state)
 {
     const std::string body = setup->answer.toStdString();
+    const WeatherConsole quiet{[](std::string_view) {}, [](std::string_view) {}};
     for (auto _ : state) {
-        std::optional<WeatherReport> report = decode_weather(body);
+        std::optional<WeatherReport> report = decode_weather(body, quiet);
         if (!report) state.SkipWithError("the answer did not decode");
         benchmark::DoNotOptimize(report);
     }
 }
 
 // The client's fetch and curl's, alternately, of the same address from the
-// same service with the same trust; the time shown is the client's.
+// same service with the same trust: the test CA besides the system's hashed
+// CA directory. The time shown is the client's.
 void BM_WeatherFetch(benchmark::State& state)
 {
-    WeatherSettings settings;
-    settings.api_key = kBenchKey;
-    settings.origin = setup->service->origin().toStdString();
-    settings.ca_file = testsupport::HttpsService::ca_file().toStdString();
-    const WeatherClient client(settings);
-    const QStringList curl_arguments{
-        "--silent",  "--show-error", "--fail",           "--output",
-        "/dev/null", "--cacert",     setup->curl_bundle, QString::fromStdString(setup->fetch_url)};
+    const WeatherClient client(bench_settings());
+    const QStringList curl_arguments{"--silent",
+                                     "--show-error",
+                                     "--fail",
+                                     "--output",
+                                     "/dev/null",
+                                     "--cacert",
+                                     testsupport::HttpsService::ca_file(),
+                                     "--capath",
+                                     "/etc/ssl/certs",
+                                     QString::fromStdString(setup->fetch_url)};
     std::vector<double> ours, curls;
     int round = 0;
     for (auto _ : state) {
@@ -316,7 +329,9 @@ public:
         out += "| Measure | Brisola | Reference | Ratio | Goal |\n|---|---|---|---|---|\n";
         out += ratio_row("Start-up to the first painted frame", "startup", "brisola_ms", "baseline_ms",
                          "bare QMainWindow", 1.3);
-        out += ratio_row("Weather fetch, local HTTPS service", "weather/fetch", "fetch_ms", "curl_ms", "curl", 1.2);
+        out += ratio_row("Weather fetch, local HTTPS service", "weather/fetch", "fetch_ms", "curl_ms",
+                         "curl, same trust", 0.5);
+        out += switch_ratio_row("switch/Wetter/warm", "switch/Einstellung/warm", 3.0);
         out += "| Weather decode of a real-shaped answer | " + time_of("weather/decode") + " | | | |\n";
         out += "\n| Click, until its frame is painted | caches warm | caches emptied |\n|---|---|---|\n";
         for (const std::string& name : order_) {
@@ -374,10 +389,8 @@ private:
 
     std::string time_of(const std::string& name) const
     {
-        const auto* run = find(name);
-        if (!run) return "–";
-        const double ms = run->GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                          benchmark::GetTimeUnitMultiplier(run->time_unit);
+        const double ms = time_ms(name);
+        if (ms < 0) return "–";
         return ms < 0.1 ? number(ms * 1000, 1) + " µs" : number(ms) + " ms";
     }
 
@@ -388,6 +401,25 @@ private:
         if (ours < 0) return std::string("| ") + what + " | – | – | – | ≤ " + number(goal, 1) + " |\n";
         return std::string("| ") + what + " | " + number(ours) + " ms | " + number(theirs) + " ms " + reference +
                " | " + number(ratio) + " | ≤ " + number(goal, 1) + (ratio <= goal ? " met" : " MISSED") + " |\n";
+    }
+
+    double time_ms(const std::string& name) const
+    {
+        const auto* run = find(name);
+        if (!run) return -1;
+        return run->GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+               benchmark::GetTimeUnitMultiplier(run->time_unit);
+    }
+
+    // Two clicks' times, each until its frame is painted.
+    std::string switch_ratio_row(const std::string& name, const std::string& reference, double goal) const
+    {
+        const double ours = time_ms(name), theirs = time_ms(reference);
+        const std::string what = "| \"Wetter\" switch, until painted | ";
+        if (ours < 0 || theirs < 0) return what + "– | – | – | ≤ " + number(goal, 1) + " |\n";
+        const double ratio = ours / theirs;
+        return what + number(ours) + " ms | " + number(theirs) + " ms \"Einstellung\" switch | " + number(ratio) +
+               " | ≤ " + number(goal, 1) + (ratio <= goal ? " met" : " MISSED") + " |\n";
     }
 
     std::string memory_row(const char* what, const std::string& key, bool goal = false) const
@@ -476,7 +508,8 @@ int main(int argc, char* argv[])
     const std::string command = take_flag(argc, argv, "bench_command", "brisola_bench");
 
     // The probes inherit all of this: the same platform and text resolution
-    // for the program and the bare window, and no user's settings.
+    // for the program and the bare window, no user's settings, and (below)
+    // the weather service, which their start-up reads as the program's does.
     QTemporaryDir home;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "72");
@@ -507,14 +540,8 @@ int main(int argc, char* argv[])
     ready.fetch_url =
         weather::request_url(weather::json_weather_url(origin.toStdString(), kBenchKey).value_or(""), "Wismar");
     ready.curl = QStandardPaths::findExecutable("curl");
-    ready.curl_bundle = home.filePath("trust.pem");
-    {
-        QFile bundle(ready.curl_bundle);
-        if (!bundle.open(QIODevice::WriteOnly)) return 1;
-        bundle.write(read_all("/etc/ssl/certs/ca-certificates.crt") + "\n" + read_all(ca_file));
-    }
 
-    MainWindow window;
+    MainWindow window{WeatherClient(bench_settings())};
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     ready.window = &window;

@@ -4,12 +4,12 @@
 // libFuzzer target for the two places where text from outside meets the
 // weather client: every input is decoded as a service answer and encoded as a
 // town name. Any finding aborts, so libFuzzer keeps the input that led to it.
-#include "console.h"
 #include "weather_client.h"
 #include "weather_rules.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +38,32 @@ void expect(bool holds, const char* what)
 // Lines of the current input: only counted and the code kept, never printed.
 struct Lines {
     int count = 0;
+    int causes = 0;
     std::string code;
 } lines;
+
+// No C1 control (U+0080 to U+009F) and no bidirectional control (U+202A to
+// U+202E, U+2066 to U+2069) reaches the terminal as it came.
+bool steers_no_terminal(std::string_view line)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(line[k]); };
+        if (byte(i) == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) return false;
+        if (i + 2 < line.size() && byte(i) == 0xE2 &&
+            ((byte(i + 1) == 0x80 && byte(i + 2) >= 0xAA && byte(i + 2) <= 0xAE) ||
+             (byte(i + 1) == 0x81 && byte(i + 2) >= 0xA6 && byte(i + 2) <= 0xA9)))
+            return false;
+    }
+    return true;
+}
+
+const WeatherConsole console{
+    [](std::string_view line) {
+        if (++lines.count == 1) expect(steers_no_terminal(line), "a terminal control in the console copy");
+        if (lines.count == 2) lines.code.assign(line);
+    },
+    [](std::string_view) { ++lines.causes; },
+};
 
 bool unreserved(unsigned char c)
 {
@@ -120,6 +144,7 @@ void check_number(const json& value, const Number& field, const char* what)
         const double d = value.get<double>();
         expect(field.to_double() == d, what);
     }
+    expect(std::isfinite(field.to_double()), what);
 }
 
 // A report comes only from an answer that holds every member of the right
@@ -142,6 +167,7 @@ void check_report(std::string_view body, const WeatherReport& report)
     check_number(required(answer, "main", "temp"), report.temperature, "temperature");
     check_number(required(answer, "main", "pressure"), report.pressure, "pressure");
     check_number(required(answer, "wind", "speed"), report.wind_speed, "wind speed");
+    expect(std::isfinite(weather::kmh(report.wind_speed)), "a wind speed whose km/h is not finite");
     check_number(required(answer, "wind", "deg"), report.degree, "wind direction");
 
     std::int64_t sunrise = 0, sunset = 0;
@@ -160,20 +186,15 @@ void check_report(std::string_view body, const WeatherReport& report)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The decoder's console lines would bury libFuzzer's own output.
-    console::set_sink([](std::string_view line) {
-        if (++lines.count == 2) lines.code.assign(line);
-    });
-    return 0;
-}
-
+// The decoder's lines would bury libFuzzer's own output: they go to the
+// counting console instead.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     check_town(input);
     lines = {};
-    if (const std::optional<WeatherReport> report = decode_weather(input)) check_report(input, *report);
+    const std::optional<WeatherReport> report = decode_weather(input, console);
+    expect(lines.causes == (report ? 0 : 1), "not one cause for a failure, or a cause for a success");
+    if (report) check_report(input, *report);
     return 0;
 }

@@ -14,6 +14,13 @@ Sink& current_sink()
     return sink;
 }
 
+void write_line(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 void line(std::string_view text)
@@ -22,11 +29,11 @@ void line(std::string_view text)
         sink(text);
         return;
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    write_line(stdout, text);
 }
 
 void set_sink(Sink sink) { current_sink() = std::move(sink); }
+
+void notice(std::string_view text) { write_line(stderr, text); }
 
 }  // namespace console

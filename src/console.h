@@ -18,4 +18,8 @@ void line(std::string_view text);
 // an empty sink restores standard output.
 void set_sink(Sink sink);
 
+// One line for the operator on standard error (why a fetch failed, a
+// settings file passed over); never a secret.
+void notice(std::string_view text);
+
 }  // namespace console

@@ -57,7 +57,9 @@ const MainWindow::MenuButton MainWindow::kMenu[] = {
      &MainWindow::handle_donate},
 };
 
-MainWindow::MainWindow()
+MainWindow::MainWindow() : MainWindow(WeatherSettings::from_environment()) {}
+
+MainWindow::MainWindow(WeatherClient weather) : weather_(std::move(weather))
 {
     setFixedSize(850, 550);
     setWindowTitle("Brisola - Binnentheorie");
@@ -101,7 +103,7 @@ void MainWindow::handle_quizze()
 void MainWindow::handle_weather()
 {
     console::line("Button Weather Clicked!");
-    show_panel(new WeatherPart(this, "Wismar"), button_weather);
+    show_panel(new WeatherPart(this, "Wismar", weather_), button_weather);
 }
 
 void MainWindow::handle_settings()

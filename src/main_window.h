@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "weather_client.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -13,7 +15,10 @@
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // With the client of the program's settings.
     MainWindow();
+    // Each weather panel fetches through this client.
+    explicit MainWindow(WeatherClient weather);
 
     QWidget* current_panel() const { return panel_; }
 
@@ -42,4 +47,5 @@ private:
     QPushButton* button_setting;
     QPushButton* button_tip;
     QPointer<QWidget> panel_;
+    WeatherClient weather_;
 };

@@ -3,7 +3,11 @@
 
 #include "settings.h"
 
+#include "console.h"
+
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QtGlobal>
 
@@ -11,16 +15,27 @@ namespace {
 
 std::string environment(const char* name) { return qEnvironmentVariable(name).toStdString(); }
 
+// The size is checked before the settings object opens the file: QSettings
+// reads a file whole, however large.
+std::string key_from_file(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile()) return {};
+    if (file.size() > settings::kMaxFileBytes) {
+        console::notice("settings: " + path.toStdString() + " is larger than 1 MiB and was not read");
+        return {};
+    }
+    const QSettings values(path, QSettings::IniFormat);
+    return values.value(QStringLiteral("weather/api_key")).toString().toStdString();
+}
+
 }  // namespace
 
 WeatherSettings WeatherSettings::from_environment()
 {
     WeatherSettings result;
     result.api_key = environment("BRISOLA_OWM_API_KEY");
-    if (result.api_key.empty()) {
-        const QSettings file(QStringLiteral("brisola"), QStringLiteral("brisola"));
-        result.api_key = file.value(QStringLiteral("weather/api_key")).toString().toStdString();
-    }
+    if (result.api_key.empty()) result.api_key = key_from_file(QString::fromStdString(settings::file_path()));
     if (std::string origin = environment("BRISOLA_WEATHER_ORIGIN"); !origin.empty()) result.origin = std::move(origin);
     result.ca_file = environment("BRISOLA_CA_FILE");
     return result;
@@ -28,10 +43,11 @@ WeatherSettings WeatherSettings::from_environment()
 
 namespace settings {
 
-const WeatherSettings& program_weather()
+std::string file_path()
 {
-    static const WeatherSettings read = WeatherSettings::from_environment();
-    return read;
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/brisola/brisola.conf"))
+        .toStdString();
 }
 
 }  // namespace settings

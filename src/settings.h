@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-// How the weather client reaches its service. The program reads these once at
-// start-up and writes none of them back.
+// How the weather client reaches its service. Start-up reads these once and
+// writes none of them back.
 struct WeatherSettings {
     // A secret of the operator: sent with each request, never printed or shown.
     std::string api_key;
@@ -22,16 +22,18 @@ struct WeatherSettings {
     std::chrono::milliseconds total_timeout{10000};
     std::size_t max_body_bytes = 1024 * 1024;
 
-    // BRISOLA_OWM_API_KEY, else weather/api_key of the user's settings file
-    // (QSettings "brisola"/"brisola"); BRISOLA_WEATHER_ORIGIN; BRISOLA_CA_FILE.
-    // An empty variable counts as not set.
+    // BRISOLA_OWM_API_KEY, else weather/api_key of the settings file;
+    // BRISOLA_WEATHER_ORIGIN; BRISOLA_CA_FILE. An empty variable counts as
+    // not set.
     static WeatherSettings from_environment();
 };
 
 namespace settings {
 
-// The program's weather settings: read by the first call (start-up makes it)
-// and kept for the rest of the run.
-const WeatherSettings& program_weather();
+// brisola/brisola.conf in the user's configuration directory, an INI file.
+std::string file_path();
+
+// A larger settings file is not read: the program runs without a key.
+inline constexpr long long kMaxFileBytes = 1024 * 1024;
 
 }  // namespace settings

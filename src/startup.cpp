@@ -55,9 +55,16 @@ QString application_identity()
     return QStringLiteral("%1.brisola.%2").arg(QLatin1String(kMakerDomainReversed), QLatin1String(BRISOLA_VERSION));
 }
 
-void use_layout_font_resolution()
+bool use_layout_font_resolution()
 {
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "72");
+    if (!qEnvironmentVariableIsEmpty("QT_FONT_DPI")) return false;
+    qputenv("QT_FONT_DPI", "72");
+    return true;
+}
+
+void restore_user_font_resolution(bool layout_resolution_set)
+{
+    if (layout_resolution_set) qunsetenv("QT_FONT_DPI");
 }
 
 void register_identity()
@@ -73,7 +80,6 @@ void prepare_application()
     media::set_base_dir(media::find_base_dir(QApplication::applicationDirPath()));
     QApplication::setWindowIcon(media::icon("media/icon.ico"));
     QGuiApplication::setDesktopFileName(QStringLiteral(BRISOLA_DESKTOP_ID));
-    settings::program_weather();
 }
 
 std::optional<QString> command_line_answer(const QStringList& arguments)
@@ -96,7 +102,7 @@ std::optional<QString> command_line_answer(const QStringList& arguments)
 
 int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown)
 {
-    use_layout_font_resolution();
+    const bool layout_resolution_set = use_layout_font_resolution();
     register_identity();
     if (const std::optional<QString> answer = answer_command_line(argc, argv)) {
         std::fputs(answer->toLocal8Bit().constData(), stdout);
@@ -104,8 +110,9 @@ int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_show
         return 0;
     }
     QApplication app(argc, argv);
+    restore_user_font_resolution(layout_resolution_set);
     prepare_application();
-    MainWindow window;
+    MainWindow window(WeatherClient(WeatherSettings::from_environment()));
     window.show();
     if (on_shown) on_shown(window);
     return app.exec();

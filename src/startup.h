@@ -20,8 +20,13 @@ QString application_identity();
 // The screens are laid out for text at 72 dpi, one point to one pixel, as on
 // the desktop they were drawn for; at the usual 96 dpi every label would run
 // out of its box. Call before the application object exists; a QT_FONT_DPI
-// the user has set stays.
-void use_layout_font_resolution();
+// the user has set stays. True when it set the variable.
+bool use_layout_font_resolution();
+
+// Once the application object has read it, the variable goes back to what
+// the user had, so that the programs Brisola starts (a browser, a mail
+// program) see the user's environment.
+void restore_user_font_resolution(bool layout_resolution_set);
 
 // Registers the identity with the Windows shell; nothing elsewhere.
 void register_identity();
@@ -38,7 +43,8 @@ std::optional<QString> command_line_answer(const QStringList& arguments);
 
 // The whole run of the program: every start-up step in its order, the
 // answer to --help or --version without a display, or else the main window
-// shown, then the event loop until the window is closed. on_shown sees
+// shown with the weather client of the settings read here, then the event
+// loop until the window is closed. on_shown sees
 // the window right after it is shown, before the first event is handled; the
 // benchmarks hook in there to quit after the first paint.
 int run(int argc, char* argv[], const std::function<void(QMainWindow&)>& on_shown = {});

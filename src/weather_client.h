@@ -7,6 +7,7 @@
 #include "weather_rules.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,21 +28,34 @@ struct WeatherReport {
     std::string name;
 };
 
+// Where the weather code writes: its console lines, and for a call that
+// fails the one line that says why, for standard error.
+struct WeatherConsole {
+    std::function<void(std::string_view)> line;
+    std::function<void(std::string_view)> cause;
+};
+
+// The program's: console::line (standard output or a test's capture) and
+// console::notice (standard error).
+WeatherConsole program_console();
+
 // Answers nested deeper than this are refused before they are printed.
 inline constexpr int kMaxAnswerDepth = 64;
 
 // Decodes one answer body and writes its console lines as a fetch does: the
 // whole answer, then the condition code and the local sunrise. Nothing is
-// printed for a body that is not JSON; only the answer when a member is
-// missing or of the wrong kind.
-std::optional<WeatherReport> decode_weather(std::string_view body);
+// printed for a body that is not JSON (numbers beyond the double range
+// included); only the answer when a member is missing or of the wrong kind,
+// or when a speed's km/h overflow. A failure writes its cause.
+std::optional<WeatherReport> decode_weather(std::string_view body, const WeatherConsole& console);
 
 // One blocking HTTPS GET per call; nothing carries over between calls.
 class WeatherClient {
 public:
-    explicit WeatherClient(WeatherSettings settings);
+    // A client is no more than its settings and the address built from them.
+    WeatherClient(WeatherSettings settings);
 
-    // The caller learns success or failure, never the cause.
+    // The caller learns success or failure; standard error learns the cause.
     std::optional<WeatherReport> fetch_weather(std::string_view city_name) const;
 
 private:
@@ -50,6 +64,3 @@ private:
     // It holds the key: never print or log it.
     std::string JSON_WEATHER_URL;
 };
-
-// The client of the program's own settings, built once, on first use.
-const WeatherClient& program_weather_client();

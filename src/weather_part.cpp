@@ -64,16 +64,7 @@ LocalDateTime take_today()
 
 }  // namespace
 
-WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/) : WeatherPart(parent, program_weather_client())
-{
-}
-
-WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, const WeatherSettings& settings)
-    : WeatherPart(parent, WeatherClient(settings))
-{
-}
-
-WeatherPart::WeatherPart(QWidget* parent, WeatherClient client)
+WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, WeatherClient client)
     : Panel(parent, QLatin1String(kFrameStyle)), client_(std::move(client))
 {
     const LocalDateTime today = take_today();

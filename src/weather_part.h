@@ -4,8 +4,6 @@
 #pragma once
 
 #include "panel.h"
-#include "settings.h"
-
 #include "weather_client.h"
 
 #include <QString>
@@ -19,10 +17,9 @@ class QPushButton;
 class WeatherPart : public Panel {
     Q_OBJECT
 public:
-    // The first fetch is for Wismar, whatever town is passed.
-    WeatherPart(QWidget* parent, const QString& city_name);
-    // The same with settings of the caller's own (the tests' services).
-    WeatherPart(QWidget* parent, const QString& city_name, const WeatherSettings& settings);
+    // The first fetch is for Wismar, whatever town is passed; every fetch
+    // goes through the client of whoever builds the panel.
+    WeatherPart(QWidget* parent, const QString& city_name, WeatherClient client);
 
     // The town of the latest request.
     const QString& requested_city() const { return city_name; }
@@ -31,8 +28,6 @@ public slots:
     void search_city();
 
 private:
-    WeatherPart(QWidget* parent, WeatherClient client);
-
     void build(const WeatherReport& report, const LocalDateTime& today);
     void show_report(const WeatherReport& report, const LocalDateTime& today);
 

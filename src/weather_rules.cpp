@@ -67,12 +67,13 @@ std::string number_text(const Number& number)
     return text;
 }
 
+double kmh(const Number& metres_per_second) { return metres_per_second.to_double() * 3.6; }
+
 std::string kmh_text(const Number& metres_per_second)
 {
     NumberBuffer buffer;
-    const double kmh = metres_per_second.to_double() * 3.6;
-    const auto [end, error] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), kmh, std::chars_format::fixed, 2);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), kmh(metres_per_second),
+                                            std::chars_format::fixed, 2);
     if (error != std::errc()) return {};
     return std::string(buffer.data(), end);
 }

@@ -41,7 +41,11 @@ namespace weather {
 // the same double, in plain notation, always with a digit after the point.
 std::string number_text(const Number& number);
 
-// Metres per second as km/h, to the nearest hundredth, both decimals shown.
+// Metres per second as km/h: the product in double arithmetic, which
+// overflows to infinity for the largest speeds.
+double kmh(const Number& metres_per_second);
+
+// The km/h value to the nearest hundredth, both decimals shown.
 std::string kmh_text(const Number& metres_per_second);
 
 // The media path of the condition icon; only clear sky and few clouds differ by night.

@@ -1,19 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Brisola developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Hostile weather services, met through the weather panel as a user meets
-// them, with short time limits. Each ends in the panel's failure path (the
-// alert when the first fetch fails, Wismar again after a failed search) and
-// never in a crash; valid answers in unusual transport forms are shown like
-// any other.
+// Hostile weather services, with short time limits. Each fails the client's
+// fetch with its cause on standard error, never a crash; through the panel a
+// failed fetch ends in its failure path (the alert when the first fetch
+// fails, Wismar again after a failed search). Valid answers in unusual
+// transport forms decode like any other.
 #include "https_service.h"
 #include "test_support.h"
 #include "weather_part.h"
+#include "weather_support.h"
 
-#include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -29,6 +28,8 @@ using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::HttpsService;
+using testsupport::label_text;
+using testsupport::StandardStreams;
 
 Q_DECLARE_METATYPE(HttpResponse)
 Q_DECLARE_METATYPE(HttpsService::Identity)
@@ -37,16 +38,10 @@ namespace {
 
 constexpr qsizetype kMiB = 1024 * 1024;
 
-QByteArray corpus_file(const char* name)
-{
-    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Wismar's answer as the service writes it, on one line.
 const QByteArray& wismar()
 {
-    static const QByteArray body = corpus_file("wismar.json").trimmed();
+    static const QByteArray body = testsupport::corpus_file("wismar.json").trimmed();
     return body;
 }
 
@@ -157,41 +152,33 @@ private:
 
 WeatherSettings settings_for(const QString& origin, int totalTimeoutMs = 5000)
 {
-    WeatherSettings settings;
-    settings.api_key = "0123456789abcdef0123456789abcdef";
-    settings.origin = origin.toStdString();
-    settings.ca_file = HttpsService::ca_file().toStdString();
+    WeatherSettings settings = testsupport::served_settings(origin);
     settings.connect_timeout = std::chrono::milliseconds(2000);
     settings.total_timeout = std::chrono::milliseconds(totalTimeoutMs);
     return settings;
 }
 
-QString q_of(const HttpRequest& request)
-{
-    for (const auto& [key, value] : request.query())
-        if (key == "q") return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
-    return {};
-}
+// The one line a failed fetch wrote on standard error.
+struct FailedFetch {
+    bool failed = false;
+    QString cause;
+    int lines_written = 0;
+};
 
-QString text_of(QWidget* panel, const char* name)
+FailedFetch fetch_failing(const WeatherSettings& settings)
 {
-    auto* label = panel->findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    StandardStreams streams;
+    const bool fetched = WeatherClient(settings).fetch_weather("Wismar").has_value();
+    streams.restore();
+    const QList<QByteArray> causes = streams.error.split('\n');
+    return {!fetched && causes.size() == 2 && causes[1].isEmpty(), QString::fromUtf8(causes[0]),
+            int(streams.output.count('\n'))};
 }
 
 // The panel after a failed first fetch: the alert and nothing else.
-void verify_alert_alone(WeatherPart& panel)
+bool shows_alert_alone(WeatherPart& panel)
 {
-    QCOMPARE(panel.children().size(), 1);
-    QCOMPARE(text_of(&panel, "label_alert"), QString("LEIDER KEIN INTERNET"));
-}
-
-void search(WeatherPart& panel, const QString& town)
-{
-    auto* field = panel.findChild<QLineEdit*>("textbox");
-    QVERIFY(field);
-    field->setText(town);
-    testsupport::click(panel.findChild<QPushButton*>("button_city"));
+    return panel.children().size() == 1 && label_text(&panel, "label_alert") == "LEIDER KEIN INTERNET";
 }
 
 }  // namespace
@@ -203,85 +190,132 @@ private slots:
     {
         testsupport::use_built_media();
         QVERIFY(wismar().startsWith('{'));
+        QVERIFY(!testsupport::corpus_file("luebeck_frost.json").isEmpty());
     }
 
     void hostileAnswers_data()
     {
         QTest::addColumn<HttpResponse>("hostile");
         QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<QString>("cause");  // after "weather: ", as a regular expression
         const HttpResponse answer = HttpResponse::json(wismar());
         using F = HttpResponse::Framing;
         using D = HttpResponse::Delivery;
-        QTest::newRow("cut mid-body, length known") << framed(answer, F::ContentLength, D::CloseMidBody) << 5000;
-        QTest::newRow("cut mid-body, without a length") << framed(answer, F::CloseDelimited, D::CloseMidBody) << 5000;
-        QTest::newRow("one byte a second") << slow_response(wismar(), 1, 1000) << 1500;
-        QTest::newRow("headers, then silence") << slow_response(wismar(), 1, 60000) << 800;
+        const QString lost = "the connection failed: .+";
+        const QString slow = "the time limit was reached: .+";
+        const QString large = "the answer is larger than 1048576 bytes";
+        const QString deep = "the answer does not decode: the answer is nested deeper than 64 levels";
+        const QString notJson = "the answer does not decode: the answer is not JSON";
+        const QString sunrise = "the answer does not decode: sys\\.sunrise cannot be read as local time";
+        QTest::newRow("cut mid-body, length known")
+            << framed(answer, F::ContentLength, D::CloseMidBody) << 5000 << lost;
+        QTest::newRow("cut mid-body, without a length")
+            << framed(answer, F::CloseDelimited, D::CloseMidBody) << 5000 << notJson;
+        QTest::newRow("one byte a second") << slow_response(wismar(), 1, 1000) << 1500 << slow;
+        QTest::newRow("headers, then silence") << slow_response(wismar(), 1, 60000) << 800 << slow;
         const QByteArray huge = padded_answer(50 * kMiB);
-        QTest::newRow("50 MiB, length known") << HttpResponse::json(huge) << 10000;
-        QTest::newRow("50 MiB, without a length") << framed(HttpResponse::json(huge), F::CloseDelimited) << 10000;
-        QTest::newRow("50 MiB, chunked") << framed(HttpResponse::json(huge), F::Chunked) << 10000;
-        QTest::newRow("nested arrays, 100000 deep") << HttpResponse::json(nested("[", "]", 100000)) << 5000;
+        QTest::newRow("50 MiB, length known") << HttpResponse::json(huge) << 10000 << large;
+        QTest::newRow("50 MiB, without a length")
+            << framed(HttpResponse::json(huge), F::CloseDelimited) << 10000 << large;
+        QTest::newRow("50 MiB, chunked") << framed(HttpResponse::json(huge), F::Chunked) << 10000 << large;
+        QTest::newRow("nested arrays, 100000 deep") << HttpResponse::json(nested("[", "]", 100000)) << 5000 << deep;
         QTest::newRow("nested objects in an answer")
-            << HttpResponse::json(wismar_plus("\"deep\":" + nested("{\"a\":", "}", 5000))) << 5000;
-        QTest::newRow("only open brackets, 1 MiB") << HttpResponse::json(QByteArray(kMiB, '[')) << 5000;
-        QTest::newRow("temperature 1e400") << HttpResponse::json(wismar_with("\"temp\":", "1e400")) << 5000;
-        QTest::newRow("pressure -1e400") << HttpResponse::json(wismar_with("\"pressure\":", "-1e400")) << 5000;
-        QTest::newRow("wind speed 1e99999") << HttpResponse::json(wismar_with("\"speed\":", "1e99999")) << 5000;
-        QTest::newRow("condition 1e400") << HttpResponse::json(wismar_with("\"id\":", "1e400")) << 5000;
+            << HttpResponse::json(wismar_plus("\"deep\":" + nested("{\"a\":", "}", 5000))) << 5000 << deep;
+        QTest::newRow("only open brackets, 1 MiB") << HttpResponse::json(QByteArray(kMiB, '[')) << 5000 << deep;
+        QTest::newRow("temperature 1e400") << HttpResponse::json(wismar_with("\"temp\":", "1e400")) << 5000 << notJson;
+        QTest::newRow("pressure -1e400") << HttpResponse::json(wismar_with("\"pressure\":", "-1e400")) << 5000
+                                         << notJson;
+        QTest::newRow("wind speed 1e99999")
+            << HttpResponse::json(wismar_with("\"speed\":", "1e99999")) << 5000 << notJson;
+        QTest::newRow("km/h beyond the double range")
+            << HttpResponse::json(wismar_with("\"speed\":", "1e308")) << 5000
+            << "the answer does not decode: wind\\.speed in km/h is beyond the double range";
+        QTest::newRow("condition 1e400") << HttpResponse::json(wismar_with("\"id\":", "1e400")) << 5000 << notJson;
         QTest::newRow("condition beyond 64 bits")
-            << HttpResponse::json(wismar_with("\"id\":", "99999999999999999999")) << 5000;
+            << HttpResponse::json(wismar_with("\"id\":", "99999999999999999999")) << 5000
+            << "the answer does not decode: a weather element has no integer id";
         QTest::newRow("sunrise beyond 64 bits")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775808")) << 5000;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775808")) << 5000
+            << "the answer does not decode: the answer lacks an integer sys\\.sunrise";
         QTest::newRow("sunrise with 400 digits")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "1" + QByteArray(400, '0'))) << 5000;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "1" + QByteArray(400, '0'))) << 5000 << notJson;
         QTest::newRow("sunrise at the end of 64 bits")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775807")) << 5000;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775807")) << 5000 << sunrise;
         QTest::newRow("sunrise at the start of 64 bits")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "-9223372036854775808")) << 5000;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "-9223372036854775808")) << 5000 << sunrise;
         QTest::newRow("sunrise past the calendar's years")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "67768036191676800")) << 5000;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "67768036191676800")) << 5000 << sunrise;
         QTest::newRow("sunset that cannot be converted")
-            << HttpResponse::json(wismar_with("\"sunset\":", "67768036191676800")) << 5000;
+            << HttpResponse::json(wismar_with("\"sunset\":", "67768036191676800")) << 5000
+            << "the answer does not decode: sys\\.sunset cannot be read as local time";
     }
 
-    // The first fetch meets the hostile service: the alert alone.
+    // The client meets the hostile service: the fetch fails with its cause.
     void hostileAnswers()
     {
         QFETCH(HttpResponse, hostile);
         QFETCH(int, timeLimitMs);
+        QFETCH(QString, cause);
         QVERIFY(!hostile.body.isEmpty());
         HttpsService service([hostile](const HttpRequest&) { return hostile; });
-        ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), timeLimitMs));
-        verify_alert_alone(panel);
+        const FailedFetch fetch = fetch_failing(settings_for(service.origin(), timeLimitMs));
+        QVERIFY(fetch.failed);
+        QVERIFY2(QRegularExpression("^weather: " + cause + "$").match(fetch.cause).hasMatch(), qPrintable(fetch.cause));
         QCOMPARE(service.requests().size(), 1);
         if (hostile.body.size() > 2 * kMiB) QTRY_COMPARE(service.answers_cut_short(), 1);
     }
 
-    // A search meets it: back to Wismar, and the panel goes on working.
-    void hostileAnswersToASearch_data() { hostileAnswers_data(); }
-    void hostileAnswersToASearch()
+    // Through the panel, a few of them, each of another kind of failure.
+    void hostilePanelAnswers_data()
+    {
+        QTest::addColumn<HttpResponse>("hostile");
+        QTest::addColumn<int>("timeLimitMs");
+        QTest::newRow("cut mid-body") << framed(HttpResponse::json(wismar()), HttpResponse::Framing::ContentLength,
+                                                HttpResponse::Delivery::CloseMidBody)
+                                      << 5000;
+        QTest::newRow("headers, then silence") << slow_response(wismar(), 1, 60000) << 800;
+        QTest::newRow("50 MiB, without a length")
+            << framed(HttpResponse::json(padded_answer(50 * kMiB)), HttpResponse::Framing::CloseDelimited) << 10000;
+        QTest::newRow("km/h beyond the double range") << HttpResponse::json(wismar_with("\"speed\":", "1e308")) << 5000;
+    }
+
+    // The first fetch fails: the alert alone.
+    void firstFetchFailsToTheAlert_data() { hostilePanelAnswers_data(); }
+    void firstFetchFailsToTheAlert()
     {
         QFETCH(HttpResponse, hostile);
         QFETCH(int, timeLimitMs);
-        const HttpResponse luebeck = HttpResponse::json(corpus_file("luebeck_frost.json"));
+        HttpsService service([hostile](const HttpRequest&) { return hostile; });
+        ConsoleCapture console;
+        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), timeLimitMs));
+        QVERIFY(shows_alert_alone(panel));
+        QCOMPARE(service.requests().size(), 1);
+    }
+
+    // A search fails: back to Wismar, and the panel goes on working.
+    void failedSearchShowsWismarAgain_data() { hostilePanelAnswers_data(); }
+    void failedSearchShowsWismarAgain()
+    {
+        QFETCH(HttpResponse, hostile);
+        QFETCH(int, timeLimitMs);
+        const HttpResponse luebeck = HttpResponse::json(testsupport::corpus_file("luebeck_frost.json"));
         HttpsService service([hostile, luebeck](const HttpRequest& request) {
-            const QString q = q_of(request);
+            const QString q = testsupport::town_asked(request);
             if (q == "Wismar") return HttpResponse::json(wismar());
             return q == "Lübeck" ? luebeck : hostile;
         });
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), timeLimitMs));
         panel.show();
-        search(panel, "Rostock");
+        QVERIFY(testsupport::search(&panel, "Rostock"));
         QCOMPARE(panel.findChild<QLineEdit*>("textbox")->text(), QString("Wismar"));
-        QCOMPARE(text_of(&panel, "label_city_name"), QString("Wismar"));
-        QCOMPARE(text_of(&panel, "label_temperature"), QString("18.45 C°"));
-        search(panel, "Lübeck");
-        QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
-        QCOMPARE(text_of(&panel, "label_temperature"), QString("-0.5 C°"));
+        QCOMPARE(label_text(&panel, "label_city_name"), QString("Wismar"));
+        QCOMPARE(label_text(&panel, "label_temperature"), QString("18.45 C°"));
+        QVERIFY(testsupport::search(&panel, "Lübeck"));
+        QCOMPARE(label_text(&panel, "label_city_name"), QString("Lübeck"));
+        QCOMPARE(label_text(&panel, "label_temperature"), QString("-0.5 C°"));
         QStringList asked;
-        for (const HttpRequest& request : service.requests()) asked << q_of(request);
+        for (const HttpRequest& request : service.requests()) asked << testsupport::town_asked(request);
         QCOMPARE(asked, QStringList({"Wismar", "Rostock", "Wismar", "Lübeck"}));
     }
 
@@ -292,38 +326,45 @@ private slots:
         QTest::addColumn<HttpsService::Identity>("identity");
         QTest::addColumn<QByteArray>("plainReply");
         QTest::addColumn<bool>("plain");
-        QTest::newRow("self-signed certificate") << HttpsService::Identity::Untrusted << QByteArray() << false;
-        QTest::newRow("certificate of another host") << HttpsService::Identity::OtherHost << QByteArray() << false;
+        QTest::addColumn<QString>("cause");
+        const QString verification = "TLS verification failed: .+";
+        const QString handshake = "the TLS handshake failed: .+|the connection failed: .+";
+        QTest::newRow("self-signed certificate")
+            << HttpsService::Identity::Untrusted << QByteArray() << false << verification;
+        QTest::newRow("certificate of another host")
+            << HttpsService::Identity::OtherHost << QByteArray() << false << verification;
         QTest::newRow("plain HTTP answer")
             << HttpsService::Identity::Localhost
             << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(wismar().size()) + "\r\n\r\n" + wismar()
-            << true;
-        QTest::newRow("garbage") << HttpsService::Identity::Localhost << QByteArray(4096, '\x16') << true;
-        QTest::newRow("closed at once") << HttpsService::Identity::Localhost << QByteArray() << true;
+            << true << handshake;
+        QTest::newRow("garbage") << HttpsService::Identity::Localhost << QByteArray(4096, '\x16') << true << handshake;
+        QTest::newRow("closed at once") << HttpsService::Identity::Localhost << QByteArray() << true << handshake;
     }
     void handshakeFailures()
     {
         QFETCH(HttpsService::Identity, identity);
         QFETCH(QByteArray, plainReply);
         QFETCH(bool, plain);
-        ConsoleCapture console;
+        QFETCH(QString, cause);
+        FailedFetch fetch;
         if (plain) {
             PlainPeer peer(plainReply);
             QVERIFY(peer.port() != 0);
-            WeatherPart panel(nullptr, "Wismar", settings_for(QStringLiteral("https://127.0.0.1:%1").arg(peer.port())));
-            verify_alert_alone(panel);
+            fetch = fetch_failing(settings_for(QStringLiteral("https://127.0.0.1:%1").arg(peer.port())));
             QCOMPARE(peer.connections(), 1);
         } else {
             HttpsService service([](const HttpRequest&) { return HttpResponse::json(wismar()); }, identity);
-            WeatherPart panel(nullptr, "Wismar", settings_for(service.origin()));
-            verify_alert_alone(panel);
+            fetch = fetch_failing(settings_for(service.origin()));
             QVERIFY(service.requests().isEmpty());
         }
-        // Only the time line: nothing of an answer was ever read.
-        QCOMPARE(console.lines().size(), 1);
+        QVERIFY(fetch.failed);
+        QVERIFY2(QRegularExpression("^weather: (" + cause + ")$").match(fetch.cause).hasMatch(),
+                 qPrintable(fetch.cause));
+        // Nothing of an answer was ever read.
+        QCOMPARE(fetch.lines_written, 0);
     }
 
-    // A full answer arrives in an unusual form: it is shown like any other,
+    // A full answer arrives in an unusual form: it decodes like any other,
     // and a redirect status is not followed.
     void unusualTransportForms_data()
     {
@@ -346,11 +387,13 @@ private slots:
             return request.path() == "/data/2.5/weather" ? response : HttpResponse::json("{}", 404);
         });
         ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin()));
-        QCOMPARE(text_of(&panel, "label_city_name"), QString("Wismar"));
-        QCOMPARE(text_of(&panel, "label_pressure"), QString("1015 hPa"));
+        const std::optional<WeatherReport> report =
+            WeatherClient(settings_for(service.origin())).fetch_weather("Wismar");
+        QVERIFY(report);
+        QCOMPARE(report->name, std::string("Wismar"));
+        QCOMPARE(weather::number_text(report->pressure), std::string("1015"));
         QCOMPARE(service.requests().size(), 1);
-        QCOMPARE(console.lines().size(), 4);
+        QCOMPARE(console.lines().size(), 3);
     }
 
     // Numbers at the very edges of the double range still decode; the panel
@@ -391,24 +434,13 @@ private slots:
         HttpsService service([body](const HttpRequest&) { return HttpResponse::json(body); });
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", settings_for(service.origin()));
-        const QString shown = text_of(&panel, qPrintable(label));
+        const QString shown = label_text(&panel, qPrintable(label));
         QVERIFY2(shown.endsWith(unit), qPrintable(shown));
         const QString number = shown.chopped(unit.size());
         QVERIFY2(!number.contains('e', Qt::CaseInsensitive), qPrintable(number));
         bool ok = false;
         QCOMPARE(number.toDouble(&ok), value);
         QVERIFY(ok);
-    }
-
-    // A speed whose km/h lie beyond the double range: the panel goes on.
-    void kmhBeyondTheDoubleRange()
-    {
-        const QByteArray body = wismar_with("\"speed\":", "1e308");
-        HttpsService service([body](const HttpRequest&) { return HttpResponse::json(body); });
-        ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin()));
-        QVERIFY(text_of(&panel, "label_wind_kmh").endsWith(" km/h"));
-        QCOMPARE(text_of(&panel, "label_city_name"), QString("Wismar"));
     }
 };
 

@@ -8,28 +8,20 @@
 #include "main_window.h"
 #include "test_support.h"
 #include "weather_part.h"
+#include "weather_support.h"
 
-#include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
-#include <QPushButton>
 #include <QTest>
 
 using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::HttpsService;
+using testsupport::kTestKey;
+using testsupport::label_text;
+using testsupport::search;
 
 namespace {
-
-constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
-
-QByteArray corpus_file(const char* name)
-{
-    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // 32,767 characters, the most a line edit holds: mostly letters, every
 // eighth an umlaut, so that the request stays within what the service reads.
@@ -76,45 +68,27 @@ class Service {
 public:
     Service()
         : http([](const HttpRequest&) {
-              QByteArray body = corpus_file("wismar.json");
+              QByteArray body = testsupport::corpus_file("wismar.json");
               return HttpResponse::json(body.replace("\"name\":\"Wismar\"", "\"name\":\"Anderswo\""));
           })
     {
     }
 
-    WeatherSettings settings() const
-    {
-        WeatherSettings result;
-        result.api_key = kKey;
-        result.origin = http.origin().toStdString();
-        result.ca_file = HttpsService::ca_file().toStdString();
-        return result;
-    }
+    WeatherSettings settings() const { return testsupport::served_settings(http); }
 
     HttpsService http;
 };
-
-void search(WeatherPart& panel, const QString& town)
-{
-    auto* field = panel.findChild<QLineEdit*>("textbox");
-    QVERIFY(field);
-    field->setText(town);
-    QCOMPARE(field->text(), town);
-    testsupport::click(panel.findChild<QPushButton*>("button_city"));
-}
-
-QString text_of(QWidget* panel, const char* name)
-{
-    auto* label = panel->findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QString();
-}
 
 }  // namespace
 
 class TestHostileTown : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::use_built_media(); }
+    void initTestCase()
+    {
+        testsupport::use_built_media();
+        QVERIFY(!testsupport::corpus_file("wismar.json").isEmpty());
+    }
 
     void typedTextIsTheOneQueryValue_data()
     {
@@ -141,8 +115,7 @@ private slots:
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         panel.show();
-        search(panel, town);
-        if (QTest::currentTestFailed()) return;
+        QVERIFY(search(&panel, town));
 
         const QList<HttpRequest> requests = service.http.requests();
         QCOMPARE(requests.size(), 2);
@@ -150,7 +123,7 @@ private slots:
         QCOMPARE(request.path(), QByteArray("/data/2.5/weather"));
         const auto query = request.query();
         QCOMPARE(query.size(), 3);
-        QCOMPARE(query[0], qMakePair(QByteArray("appid"), QByteArray(kKey)));
+        QCOMPARE(query[0], qMakePair(QByteArray("appid"), QByteArray(kTestKey)));
         QCOMPARE(query[1], qMakePair(QByteArray("units"), QByteArray("metric")));
         QCOMPARE(query[2].first, QByteArray("q"));
         QVERIFY2(fully_encoded(query[2].second), query[2].second.left(200).constData());
@@ -158,36 +131,33 @@ private slots:
 
         // The search succeeded and the panel goes on: the field keeps the text.
         QCOMPARE(panel.findChild<QLineEdit*>("textbox")->text(), town);
-        QCOMPARE(text_of(&panel, "label_city_name"), QString("Anderswo"));
-        search(panel, QStringLiteral("Lübeck"));
+        QCOMPARE(label_text(&panel, "label_city_name"), QString("Anderswo"));
+        QVERIFY(search(&panel, QStringLiteral("Lübeck")));
         QCOMPARE(service.http.requests().size(), 3);
         QCOMPARE(service.http.requests().last().query().value(2).second, QByteArray("L%C3%BCbeck"));
     }
 
     // Several of them typed one after another into the panel of the real
-    // window. The program's own client is built at its first use, here.
+    // window, which hands its client down.
     void windowTakesThemAllInARow()
     {
         Service service;
-        qputenv("BRISOLA_WEATHER_ORIGIN", service.http.origin().toUtf8());
-        qputenv("BRISOLA_CA_FILE", HttpsService::ca_file().toUtf8());
-        qputenv("BRISOLA_OWM_API_KEY", kKey);
         ConsoleCapture console;
-        MainWindow window;
+        MainWindow window(WeatherClient(service.settings()));
         window.show();
-        testsupport::click(testsupport::button_with_text(&window, "   Wetter"));
+        QVERIFY(testsupport::click(testsupport::button_with_text(&window, "   Wetter")));
         auto* panel = qobject_cast<WeatherPart*>(window.current_panel());
         QVERIFY(panel);
         const QStringList towns{longest_town(),        control_characters(),       QStringLiteral("⛵ 🌊"),
                                 QStringLiteral("%00"), QStringLiteral("&appid=x"), QStringLiteral("Bad\nDoberan")};
         for (const QString& town : towns) {
-            search(*panel, town);
+            QVERIFY(search(panel, town));
             QCOMPARE(QByteArray::fromPercentEncoding(service.http.requests().last().query().value(2).second),
                      town.toUtf8());
         }
         QCOMPARE(service.http.requests().size(), 1 + towns.size());
         QCOMPARE(window.current_panel(), panel);
-        QCOMPARE(text_of(panel, "label_city_name"), QString("Anderswo"));
+        QCOMPARE(label_text(panel, "label_city_name"), QString("Anderswo"));
     }
 };
 

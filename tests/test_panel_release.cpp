@@ -8,9 +8,9 @@
 #include "main_window.h"
 #include "panel.h"
 #include "test_support.h"
+#include "weather_support.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QPointer>
 #include <QPushButton>
@@ -48,14 +48,11 @@ private slots:
     void initTestCase()
     {
         testsupport::use_built_media();
-        QFile answer(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/wismar.json"));
-        QVERIFY(answer.open(QIODevice::ReadOnly));
+        const QByteArray answer = testsupport::corpus_file("wismar.json");
+        QVERIFY(!answer.isEmpty());
         service_ = std::make_unique<HttpsService>(
-            [body = answer.readAll()](const testsupport::HttpRequest&) { return HttpResponse::json(body); });
+            [answer](const testsupport::HttpRequest&) { return HttpResponse::json(answer); });
         QVERIFY(service_->listening());
-        qputenv("BRISOLA_WEATHER_ORIGIN", service_->origin().toUtf8());
-        qputenv("BRISOLA_CA_FILE", HttpsService::ca_file().toUtf8());
-        qputenv("BRISOLA_OWM_API_KEY", "00000000000000000000000000000000");
     }
     void cleanupTestCase() { service_.reset(); }
 
@@ -66,7 +63,7 @@ private slots:
     {
         ConsoleCapture console;
         testsupport::UrlRecorder urls;
-        MainWindow window;
+        MainWindow window(WeatherClient(testsupport::served_settings(*service_)));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const qsizetype directChildren = window.children().size();
@@ -110,7 +107,7 @@ private slots:
     {
         ConsoleCapture console;
         for (int k = 0; k < 20; ++k) {
-            auto* window = new MainWindow;
+            auto* window = new MainWindow(WeatherClient(testsupport::served_settings(*service_)));
             window->show();
             QVERIFY(click(button_with_text(window, kMenu[k % 6])));
             QPointer<QWidget> panel = window->current_panel();

@@ -5,11 +5,13 @@
 // run as a process of its own with a known key, never writes it to standard
 // output or standard error, whatever the service does. The session is this
 // test program started again with --session, which starts up as the program
-// does and clicks through every panel; the real program is started as well.
+// does and clicks through every panel; the program's own start-up runs as
+// well, in the weather probe, which opens the weather panel and searches.
 #include "https_service.h"
 #include "main_window.h"
 #include "startup.h"
 #include "test_support.h"
+#include "weather_support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,32 +26,21 @@
 #include <cstring>
 #include <memory>
 
+using testsupport::corpus_file;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::HttpsService;
+using testsupport::key_piece_in;
 
 namespace {
 
 // Known to this test only; no other text of the program or its tests holds it.
 constexpr const char* kKey = "7f3c9a1e5b2d4f6089ab1c2d3e4f5a6b";
 
-QByteArray corpus_file(const char* name)
-{
-    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString q_of(const HttpRequest& request)
-{
-    for (const auto& [key, value] : request.query())
-        if (key == "q") return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
-    return {};
-}
-
 // Answers as the real service does, and fails in the ways it can.
 HttpResponse answer(const HttpRequest& request)
 {
-    const QString q = q_of(request);
+    const QString q = testsupport::town_asked(request);
     if (q == "Wismar") return HttpResponse::json(corpus_file("wismar.json"));
     if (q == "Lübeck") return HttpResponse::json(corpus_file("luebeck_frost.json"));
     if (q == "Schlüssel") return HttpResponse::json(corpus_file("unauthorized.json"), 401);
@@ -64,24 +55,6 @@ HttpResponse answer(const HttpRequest& request)
         return redirect;
     }
     return HttpResponse::json(corpus_file("not_found.json"), 404);
-}
-
-// Every part of the key of ten characters or more: a cut-off address in a
-// message would give one away.
-QList<QByteArray> key_pieces()
-{
-    const QByteArray key(kKey);
-    QList<QByteArray> pieces;
-    for (qsizetype at = 0; at + 10 <= key.size(); ++at) pieces << key.mid(at, 10);
-    pieces << key.toUpper();
-    return pieces;
-}
-
-QByteArray piece_found_in(const QByteArray& output)
-{
-    for (const QByteArray& piece : key_pieces())
-        if (output.contains(piece)) return piece;
-    return {};
 }
 
 // --- The session, in the child process ---------------------------------
@@ -120,9 +93,10 @@ bool click_named(QWidget* root, const char* name)
 // status counts the clicks that found no button.
 int run_session(int argc, char* argv[])
 {
-    startup::use_layout_font_resolution();
+    const bool layout_resolution_set = startup::use_layout_font_resolution();
     startup::register_identity();
     QApplication app(argc, argv);
+    startup::restore_user_font_resolution(layout_resolution_set);
     startup::prepare_application();
     UrlSink urls;
     MainWindow window;
@@ -172,17 +146,13 @@ struct Output {
     QProcess::ExitStatus exitStatus = QProcess::CrashExit;
 };
 
-Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment, int runMs = -1)
+Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Output output;
     if (!process.waitForStarted()) return output;
-    if (runMs >= 0) {
-        QTest::qWait(runMs);
-        process.terminate();
-    }
     if (!process.waitForFinished(120000)) process.kill();
     process.waitForFinished();
     output.standardOutput = process.readAllStandardOutput();
@@ -232,19 +202,41 @@ private slots:
             for (const HttpRequest& request : requests)
                 QCOMPARE(request.query().value(0), qMakePair(QByteArray("appid"), QByteArray(kKey)));
         }
-        QCOMPARE(piece_found_in(output.standardOutput), QByteArray());
-        QCOMPARE(piece_found_in(output.standardError), QByteArray());
+        QCOMPARE(key_piece_in(output.standardOutput, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standardError, kKey), QByteArray());
     }
 
-    // The real program, started with the key as a user starts it.
+    // The program's own start-up reads the key as a user gives it, opens the
+    // weather panel and searches: the key goes to the service with every
+    // request, and the cause of a refusal, on standard error, holds no part
+    // of it.
+    void programNeverWritesTheKey_data()
+    {
+        QTest::addColumn<bool>("keyInFile");
+        QTest::newRow("key in the environment") << false;
+        QTest::newRow("key in the settings file") << true;
+    }
     void programNeverWritesTheKey()
     {
+        QFETCH(bool, keyInFile);
         HttpsService http(answer);
-        QProcessEnvironment environment = session_environment(false);
+        QProcessEnvironment environment = session_environment(keyInFile);
         environment.insert("BRISOLA_WEATHER_ORIGIN", http.origin());
-        const Output output = run(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola"), {}, environment, 1500);
-        QCOMPARE(output.standardOutput, QByteArray());
-        QCOMPARE(piece_found_in(output.standardError), QByteArray());
+        const Output output = run(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe"),
+                                  {QStringLiteral("Lübeck"), QStringLiteral("Schlüssel")}, environment);
+        QCOMPARE(output.exitStatus, QProcess::NormalExit);
+        QCOMPARE(output.exitCode, 0);
+        QVERIFY(output.standardOutput.startsWith("Button Weather Clicked!\n"));
+        QVERIFY(output.standardOutput.contains("\"name\":\"Lübeck\""));
+        QVERIFY(output.standardError.contains("weather: the service answered HTTP 401: the key was refused\n"));
+        QStringList asked;
+        for (const HttpRequest& request : http.requests()) {
+            QCOMPARE(request.query().value(0), qMakePair(QByteArray("appid"), QByteArray(kKey)));
+            asked << testsupport::town_asked(request);
+        }
+        QCOMPARE(asked, QStringList({"Wismar", "Lübeck", "Schlüssel", "Wismar"}));
+        QCOMPARE(key_piece_in(output.standardOutput, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standardError, kKey), QByteArray());
     }
 
 private:

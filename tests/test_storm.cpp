@@ -25,10 +25,10 @@
 #include "test_support.h"
 #include "topics.h"
 #include "weather_part.h"
+#include "weather_support.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QLabel>
@@ -247,11 +247,7 @@ struct Town {
     QString code;
 };
 
-QByteArray corpus_file(const char* name)
-{
-    QFile file(QStringLiteral(BRISOLA_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::corpus_file;
 
 const QByteArray& not_found_body()
 {
@@ -293,13 +289,6 @@ Outcome serve(Weather weather, bool& onceUsed, const QString& q)
     }
     const Town* town = town_named(q);
     return town ? Outcome{Outcome::Answer, town} : Outcome{Outcome::NotFound};
-}
-
-QString q_of(const HttpRequest& request)
-{
-    for (const auto& [key, value] : request.query())
-        if (key == "q") return QString::fromUtf8(QByteArray::fromPercentEncoding(value));
-    return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -576,7 +565,7 @@ void TestStorm::initTestCase()
     for (const Town& town : towns()) QVERIFY2(!town.body.isEmpty(), qPrintable(town.name));
     service_ = std::make_unique<HttpsService>([this](const HttpRequest& request) {
         bool once = onceUsed_.load();
-        const Outcome outcome = serve(Weather(weather_.load()), once, q_of(request));
+        const Outcome outcome = serve(Weather(weather_.load()), once, testsupport::town_asked(request));
         onceUsed_.store(once);
         return outcome.kind == Outcome::Answer ? HttpResponse::json(outcome.town->body)
                                                : HttpResponse::json(not_found_body(), 404);
@@ -584,10 +573,6 @@ void TestStorm::initTestCase()
     QVERIFY(service_->listening());
     gate_ = std::make_unique<Gate>(service_->port());
     QVERIFY(gate_->ready());
-    // Read once, by the first weather panel.
-    qputenv("BRISOLA_WEATHER_ORIGIN", QByteArray("https://127.0.0.1:") + QByteArray::number(gate_->port()));
-    qputenv("BRISOLA_CA_FILE", HttpsService::ca_file().toUtf8());
-    qputenv("BRISOLA_OWM_API_KEY", "0123456789abcdef0123456789abcdef");
 }
 
 void TestStorm::cleanupTestCase()
@@ -627,7 +612,8 @@ void TestStorm::walk(quint64 seed, int clicks)
     alerts_ = refusedFetches_ = failedFetches_ = 0;
     const qsizetype requestsBefore = service_->requests().size();
 
-    MainWindow window;
+    MainWindow window(
+        WeatherClient(testsupport::served_settings(QStringLiteral("https://127.0.0.1:%1").arg(gate_->port()))));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     directChildren_ = window.children().size();

@@ -3,21 +3,24 @@
 
 // The weather client against a local HTTPS service, and the decoding of
 // answers without any network.
+#include "console.h"
 #include "https_service.h"
 #include "test_support.h"
 #include "weather_client.h"
+#include "weather_support.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
-
-#include <unistd.h>
-#include <cstdio>
 
 using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::HttpsService;
+using testsupport::kTestKey;
+using testsupport::served_settings;
+using testsupport::StandardStreams;
 using json = nlohmann::json;
 
 Q_DECLARE_METATYPE(HttpResponse)
@@ -26,7 +29,8 @@ Q_DECLARE_METATYPE(HttpResponse::Framing)
 
 namespace {
 
-constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+// How a case changes the settings of the served test service.
+enum class Setting { Served, NoKey, PlainHttp, CaMissing, CaNotPem, CaNotTrusted, ShortLimit, ClosedPort };
 
 // Wismar on 2022-08-15: sunrise 04:00:00 UTC, sunset 18:45:00 UTC.
 json wismar()
@@ -45,68 +49,21 @@ json wismar()
 
 QByteArray body(const json& answer) { return QByteArray::fromStdString(answer.dump()); }
 
-WeatherSettings settings_for(const HttpsService& service)
-{
-    WeatherSettings settings;
-    settings.api_key = kKey;
-    settings.origin = service.origin().toStdString();
-    settings.ca_file = HttpsService::ca_file().toStdString();
-    return settings;
-}
-
 std::optional<WeatherReport> fetch(const WeatherSettings& settings, const char* town = "Wismar")
 {
     return WeatherClient(settings).fetch_weather(town);
 }
 
-// Standard output and standard error of the process itself while it lives.
-class ProcessOutput {
-public:
-    ProcessOutput()
+// Decodes with the console lines going to console::line (a test's capture)
+// and the cause kept here.
+struct Decoding {
+    std::optional<WeatherReport> decode(std::string_view body)
     {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        savedOut_ = dup(STDOUT_FILENO);
-        savedErr_ = dup(STDERR_FILENO);
-        out_ = std::tmpfile();
-        err_ = std::tmpfile();
-        dup2(fileno(out_), STDOUT_FILENO);
-        dup2(fileno(err_), STDERR_FILENO);
+        return decode_weather(body, {console::line, [this](std::string_view line) {
+                                         causes << QString::fromUtf8(line.data(), qsizetype(line.size()));
+                                     }});
     }
-    ~ProcessOutput() { restore(); }
-
-    void restore()
-    {
-        if (savedOut_ < 0) return;
-        std::fflush(stdout);
-        std::fflush(stderr);
-        dup2(savedOut_, STDOUT_FILENO);
-        dup2(savedErr_, STDERR_FILENO);
-        close(savedOut_);
-        close(savedErr_);
-        savedOut_ = savedErr_ = -1;
-        standardOutput = contents(out_);
-        standardError = contents(err_);
-    }
-
-    QByteArray standardOutput;
-    QByteArray standardError;
-
-private:
-    static QByteArray contents(std::FILE* file)
-    {
-        QByteArray all;
-        std::rewind(file);
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) all.append(buffer, qsizetype(n));
-        std::fclose(file);
-        return all;
-    }
-
-    int savedOut_ = -1;
-    int savedErr_ = -1;
-    std::FILE* out_ = nullptr;
-    std::FILE* err_ = nullptr;
+    QStringList causes;
 };
 
 // The answer with one member replaced; a null pointer path removes it.
@@ -123,22 +80,17 @@ QByteArray nested_arrays(int levels) { return QByteArray(levels, '[') + QByteArr
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Setting)
+
 class TestWeatherClient : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        // Whatever proxy the machine names, the local service is reached directly.
-        qputenv("no_proxy", "127.0.0.1");
-        qputenv("NO_PROXY", "127.0.0.1");
-    }
-
     void fullAnswerIsDecodedIntoEveryField()
     {
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
         QVERIFY(service.listening());
         ConsoleCapture console;
-        const std::optional<WeatherReport> report = fetch(settings_for(service));
+        const std::optional<WeatherReport> report = fetch(served_settings(service));
         QVERIFY(report);
         QCOMPARE(report->condition_id, 701);
         QVERIFY(!report->temperature.is_integer());
@@ -186,7 +138,7 @@ private slots:
         ConsoleCapture console;
         const json answer =
             with(with(wismar(), "/sys/sunrise"_json_pointer, unixTime), "/sys/sunset"_json_pointer, unixTime);
-        const std::optional<WeatherReport> report = decode_weather(answer.dump());
+        const std::optional<WeatherReport> report = Decoding().decode(answer.dump());
         QVERIFY(report);
         QCOMPARE(console.lines().value(2), dateTime);
         QCOMPARE(QString::fromStdString(report->sunrise_time_string), dateTime.mid(11, 5));
@@ -213,13 +165,13 @@ private slots:
         QFETCH(QByteArray, q);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
         ConsoleCapture console;
-        QVERIFY(WeatherClient(settings_for(service)).fetch_weather(town.toStdString()));
+        QVERIFY(WeatherClient(served_settings(service)).fetch_weather(town.toStdString()));
         const QList<HttpRequest> requests = service.requests();
         QCOMPARE(requests.size(), 1);
         const HttpRequest& request = requests[0];
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.path(), QByteArray("/data/2.5/weather"));
-        const testsupport::HttpHeaders expected{{"appid", kKey}, {"units", "metric"}, {"q", q}};
+        const testsupport::HttpHeaders expected{{"appid", kTestKey}, {"units", "metric"}, {"q", q}};
         QCOMPARE(request.query(), expected);
         // No header of the program's own, and no body.
         for (const auto& [name, value] : request.headers) {
@@ -243,7 +195,7 @@ private slots:
         QFETCH(qint64, id);
         ConsoleCapture console;
         const std::optional<WeatherReport> report =
-            decode_weather(with(wismar(), "/weather"_json_pointer, json::parse(weather.toStdString())).dump());
+            Decoding().decode(with(wismar(), "/weather"_json_pointer, json::parse(weather.toStdString())).dump());
         QVERIFY(report);
         QCOMPARE(report->condition_id, id);
         QCOMPARE(console.lines().value(1), QString::number(id));
@@ -271,65 +223,125 @@ private slots:
         answer.replace("\"TEMP\"", written);
         HttpsService service([answer](const HttpRequest&) { return HttpResponse::json(answer); });
         ConsoleCapture console;
-        const std::optional<WeatherReport> report = fetch(settings_for(service));
+        const std::optional<WeatherReport> report = fetch(served_settings(service));
         QVERIFY(report);
         QCOMPARE(report->temperature.is_integer(), integer);
         QCOMPARE(QString::fromStdString(weather::number_text(report->temperature)), text);
     }
 
-    // What a failed decoding has printed: nothing, the answer alone, or the
-    // answer and the code when only the times cannot be read.
+    // What a failed decoding has printed (nothing, the answer alone, or the
+    // answer and the code when only the times cannot be read) and its cause.
     void answersThatFail_data()
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("linesPrinted");
+        QTest::addColumn<QString>("cause");
         const auto replaced = [](const char* where, std::optional<json> value) {
             return body(with(wismar(), json::json_pointer(where), std::move(value)));
         };
-        QTest::newRow("not JSON") << QByteArray("<html><body>502 Bad Gateway</body></html>") << 0;
-        QTest::newRow("empty body") << QByteArray() << 0;
-        QTest::newRow("cut short") << body(wismar()).left(40) << 0;
-        QTest::newRow("trailing text") << body(wismar()) + " x" << 0;
-        QTest::newRow("invalid UTF-8") << QByteArray("{\"name\": \"W\xFFsmar\"}") << 0;
-        QTest::newRow("city not found") << QByteArray(R"({"cod":"404","message":"city not found"})") << 1;
-        QTest::newRow("key refused") << QByteArray(R"({"cod":401,"message":"Invalid API key."})") << 1;
-        QTest::newRow("an array") << QByteArray("[1, 2]") << 1;
-        QTest::newRow("a number") << QByteArray("42") << 1;
-        QTest::newRow("no weather") << replaced("/weather", std::nullopt) << 1;
-        QTest::newRow("empty weather") << replaced("/weather", json::array()) << 1;
-        QTest::newRow("weather an object") << replaced("/weather", json{{"id", 800}}) << 1;
-        QTest::newRow("element without id") << replaced("/weather/1", json{{"main", "Mist"}}) << 1;
-        QTest::newRow("element not an object") << replaced("/weather/1", 701) << 1;
-        QTest::newRow("id a string") << replaced("/weather/0/id", "500") << 1;
-        QTest::newRow("id a double") << replaced("/weather/1/id", 701.0) << 1;
-        QTest::newRow("id beyond 64 bits") << replaced("/weather/1/id", 18446744073709551615u) << 1;
-        QTest::newRow("no main") << replaced("/main", std::nullopt) << 1;
-        QTest::newRow("main an array") << replaced("/main", json::array({18.45, 1015})) << 1;
-        QTest::newRow("no temp") << replaced("/main/temp", std::nullopt) << 1;
-        QTest::newRow("temp a string") << replaced("/main/temp", "18.45") << 1;
-        QTest::newRow("temp null") << replaced("/main/temp", nullptr) << 1;
-        QTest::newRow("pressure a bool") << replaced("/main/pressure", true) << 1;
-        QTest::newRow("no wind") << replaced("/wind", std::nullopt) << 1;
-        QTest::newRow("no speed") << replaced("/wind/speed", std::nullopt) << 1;
-        QTest::newRow("deg an object") << replaced("/wind/deg", json::object()) << 1;
-        QTest::newRow("no sys") << replaced("/sys", std::nullopt) << 1;
-        QTest::newRow("sunrise with a fraction") << replaced("/sys/sunrise", 1660536000.5) << 1;
-        QTest::newRow("sunrise a string") << replaced("/sys/sunrise", "1660536000") << 1;
-        QTest::newRow("no sunset") << replaced("/sys/sunset", std::nullopt) << 1;
-        QTest::newRow("no name") << replaced("/name", std::nullopt) << 1;
-        QTest::newRow("name a number") << replaced("/name", 17) << 1;
-        QTest::newRow("sunrise beyond the calendar") << replaced("/sys/sunrise", 9223372036854775807) << 2;
-        QTest::newRow("sunset beyond the calendar") << replaced("/sys/sunset", -9223372036854775807 - 1) << 3;
+        const QString notJson = "the answer is not JSON";
+        const QString noElements = "the answer has no weather elements";
+        const QString noId = "a weather element has no integer id";
+        const auto lacksNumber = [](const char* path) { return QStringLiteral("the answer lacks a number ") + path; };
+        const auto lacksInteger = [](const char* path) {
+            return QStringLiteral("the answer lacks an integer ") + path;
+        };
+        QTest::newRow("not JSON") << QByteArray("<html><body>502 Bad Gateway</body></html>") << 0 << notJson;
+        QTest::newRow("empty body") << QByteArray() << 0 << notJson;
+        QTest::newRow("cut short") << body(wismar()).left(40) << 0 << notJson;
+        QTest::newRow("trailing text") << body(wismar()) + " x" << 0 << notJson;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"name\": \"W\xFFsmar\"}") << 0 << notJson;
+        QTest::newRow("temp beyond the double range") << body(wismar()).replace("18.45", "1e400") << 0 << notJson;
+        QTest::newRow("city not found") << QByteArray(R"({"cod":"404","message":"city not found"})") << 1 << noElements;
+        QTest::newRow("key refused") << QByteArray(R"({"cod":401,"message":"Invalid API key."})") << 1 << noElements;
+        QTest::newRow("an array") << QByteArray("[1, 2]") << 1 << noElements;
+        QTest::newRow("a number") << QByteArray("42") << 1 << noElements;
+        QTest::newRow("no weather") << replaced("/weather", std::nullopt) << 1 << noElements;
+        QTest::newRow("empty weather") << replaced("/weather", json::array()) << 1 << noElements;
+        QTest::newRow("weather an object") << replaced("/weather", json{{"id", 800}}) << 1 << noElements;
+        QTest::newRow("element without id") << replaced("/weather/1", json{{"main", "Mist"}}) << 1 << noId;
+        QTest::newRow("element not an object") << replaced("/weather/1", 701) << 1 << noId;
+        QTest::newRow("id a string") << replaced("/weather/0/id", "500") << 1 << noId;
+        QTest::newRow("id a double") << replaced("/weather/1/id", 701.0) << 1 << noId;
+        QTest::newRow("id beyond 64 bits") << replaced("/weather/1/id", 18446744073709551615u) << 1 << noId;
+        QTest::newRow("no main") << replaced("/main", std::nullopt) << 1 << lacksNumber("main.temp");
+        QTest::newRow("main an array") << replaced("/main", json::array({18.45, 1015})) << 1
+                                       << lacksNumber("main.temp");
+        QTest::newRow("no temp") << replaced("/main/temp", std::nullopt) << 1 << lacksNumber("main.temp");
+        QTest::newRow("temp a string") << replaced("/main/temp", "18.45") << 1 << lacksNumber("main.temp");
+        QTest::newRow("temp null") << replaced("/main/temp", nullptr) << 1 << lacksNumber("main.temp");
+        QTest::newRow("pressure a bool") << replaced("/main/pressure", true) << 1 << lacksNumber("main.pressure");
+        QTest::newRow("no wind") << replaced("/wind", std::nullopt) << 1 << lacksNumber("wind.speed");
+        QTest::newRow("no speed") << replaced("/wind/speed", std::nullopt) << 1 << lacksNumber("wind.speed");
+        QTest::newRow("km/h beyond the double range")
+            << replaced("/wind/speed", 1e308) << 1 << "wind.speed in km/h is beyond the double range";
+        QTest::newRow("deg an object") << replaced("/wind/deg", json::object()) << 1 << lacksNumber("wind.deg");
+        QTest::newRow("no sys") << replaced("/sys", std::nullopt) << 1 << lacksInteger("sys.sunrise");
+        QTest::newRow("sunrise with a fraction")
+            << replaced("/sys/sunrise", 1660536000.5) << 1 << lacksInteger("sys.sunrise");
+        QTest::newRow("sunrise a string") << replaced("/sys/sunrise", "1660536000") << 1 << lacksInteger("sys.sunrise");
+        QTest::newRow("no sunset") << replaced("/sys/sunset", std::nullopt) << 1 << lacksInteger("sys.sunset");
+        QTest::newRow("no name") << replaced("/name", std::nullopt) << 1 << "the answer lacks a text name";
+        QTest::newRow("name a number") << replaced("/name", 17) << 1 << "the answer lacks a text name";
+        QTest::newRow("sunrise beyond the calendar")
+            << replaced("/sys/sunrise", 9223372036854775807) << 2 << "sys.sunrise cannot be read as local time";
+        QTest::newRow("sunset beyond the calendar")
+            << replaced("/sys/sunset", -9223372036854775807 - 1) << 3 << "sys.sunset cannot be read as local time";
     }
     void answersThatFail()
     {
         QFETCH(QByteArray, answer);
         QFETCH(int, linesPrinted);
+        QFETCH(QString, cause);
         ConsoleCapture console;
-        QVERIFY(!decode_weather(answer.toStdString()));
+        Decoding decoding;
+        QVERIFY(!decoding.decode(answer.toStdString()));
         QCOMPARE(console.lines().size(), linesPrinted);
         if (linesPrinted > 0)
             QVERIFY(json::parse(console.lines()[0].toStdString()) == json::parse(answer.toStdString()));
+        QCOMPARE(decoding.causes, QStringList{"weather: the answer does not decode: " + cause});
+    }
+
+    // The largest speed whose km/h is still a double shows in full.
+    void largestFiniteKmhDecodes()
+    {
+        ConsoleCapture console;
+        Decoding decoding;
+        const std::optional<WeatherReport> report =
+            decoding.decode(with(wismar(), "/wind/speed"_json_pointer, 4.9e307).dump());
+        QVERIFY(report);
+        QVERIFY(decoding.causes.isEmpty());
+        QCOMPARE(QString::fromStdString(weather::kmh_text(report->wind_speed)).toDouble(), 4.9e307 * 3.6);
+    }
+
+    // The console copy goes to a terminal: controls that steer it arrive as
+    // JSON escapes; every other text as received, and the report keeps it.
+    void consoleCopyEscapesTerminalControls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("C1 control sequence introducer") << QStringLiteral("Wis\u009B2Jmar") << "Wis\\u009b2Jmar";
+        QTest::newRow("first and last C1 control") << QStringLiteral("\u0080W\u009F") << "\\u0080W\\u009f";
+        QTest::newRow("next line") << QStringLiteral("W\u0085") << "W\\u0085";
+        QTest::newRow("right-to-left override") << QStringLiteral("\u202Eramsiw\u202C") << "\\u202eramsiw\\u202c";
+        QTest::newRow("embeddings") << QStringLiteral("\u202A\u202B\u202D") << "\\u202a\\u202b\\u202d";
+        QTest::newRow("isolates") << QStringLiteral("\u2066\u2067\u2068\u2069") << "\\u2066\\u2067\\u2068\\u2069";
+        QTest::newRow("neighbours stay") << QStringLiteral("\u00A0\u0100\u2029\u202F\u2065\u206A\u200F")
+                                         << QStringLiteral("\u00A0\u0100\u2029\u202F\u2065\u206A\u200F");
+        QTest::newRow("umlauts and emoji stay") << QStringLiteral("Lübeck ⛵ 🌊") << QStringLiteral("Lübeck ⛵ 🌊");
+    }
+    void consoleCopyEscapesTerminalControls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, printed);
+        ConsoleCapture console;
+        const json answer = with(wismar(), "/name"_json_pointer, name.toStdString());
+        const std::optional<WeatherReport> report = Decoding().decode(answer.dump());
+        QVERIFY(report);
+        QCOMPARE(QString::fromStdString(report->name), name);
+        const QString line = console.lines().value(0);
+        QVERIFY2(line.contains("\"name\":\"" + printed + "\""), qPrintable(line));
+        QVERIFY(json::parse(line.toStdString()) == answer);
     }
 
     // Printing an answer recurses once per level: deeper than 64 is refused
@@ -354,7 +366,7 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(bool, accepted);
         ConsoleCapture console;
-        QCOMPARE(decode_weather(answer.toStdString()).has_value(), accepted);
+        QCOMPARE(Decoding().decode(answer.toStdString()).has_value(), accepted);
         QCOMPARE(console.lines().size(), accepted ? 3 : 0);
     }
 
@@ -386,7 +398,7 @@ private slots:
         QFETCH(int, linesPrinted);
         HttpsService service([response](const HttpRequest&) { return response; });
         ConsoleCapture console;
-        QVERIFY(!fetch(settings_for(service)));
+        QVERIFY(!fetch(served_settings(service)));
         QCOMPARE(console.lines().size(), linesPrinted);
         QCOMPARE(service.requests().size(), 1);
     }
@@ -409,7 +421,7 @@ private slots:
         QFETCH(HttpResponse, response);
         HttpsService service([response](const HttpRequest&) { return response; });
         ConsoleCapture console;
-        QVERIFY(fetch(settings_for(service)));
+        QVERIFY(fetch(served_settings(service)));
     }
 
     void transportFailuresPrintNothing_data()
@@ -425,7 +437,7 @@ private slots:
         QFETCH(HttpsService::Identity, identity);
         QFETCH(bool, trustTestCa);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); }, identity);
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         if (!trustTestCa) settings.ca_file.clear();
         ConsoleCapture console;
         QVERIFY(!fetch(settings));
@@ -439,7 +451,7 @@ private slots:
         HttpResponse silence;
         silence.delivery = HttpResponse::Delivery::NoAnswer;
         HttpsService service([silence](const HttpRequest&) { return silence; });
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         settings.total_timeout = std::chrono::milliseconds(300);
         ConsoleCapture console;
         QVERIFY(!fetch(settings));
@@ -454,7 +466,7 @@ private slots:
         slow.slow_piece_bytes = 8;
         slow.slow_pause_ms = 50;
         HttpsService service([slow](const HttpRequest&) { return slow; });
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         settings.total_timeout = std::chrono::milliseconds(300);
         ConsoleCapture console;
         QVERIFY(!fetch(settings));
@@ -483,7 +495,7 @@ private slots:
         HttpResponse response = HttpResponse::json(padded);
         response.framing = framing;
         HttpsService service([response](const HttpRequest&) { return response; });
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         settings.max_body_bytes = limit;
         ConsoleCapture console;
         QCOMPARE(fetch(settings).has_value(), accepted);
@@ -506,7 +518,7 @@ private slots:
         response.framing = framing;
         HttpsService service([response](const HttpRequest&) { return response; });
         ConsoleCapture console;
-        QVERIFY(!fetch(settings_for(service)));
+        QVERIFY(!fetch(served_settings(service)));
         QVERIFY(console.lines().isEmpty());
         QTRY_COMPARE(service.answers_cut_short(), 1);
     }
@@ -522,7 +534,7 @@ private slots:
     {
         QFETCH(QString, scheme);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         const QString authority = QStringLiteral("127.0.0.1:%1").arg(service.port());
         settings.origin = (scheme.isEmpty() ? authority : scheme + "://" + authority).toStdString();
         ConsoleCapture console;
@@ -532,62 +544,140 @@ private slots:
         QCOMPARE(service.connections(), 0);
     }
 
-    void unreadableCaFileFailsWithoutConnecting()
+    // Each failure writes why on standard error, as one line, and only a
+    // failure does; standard output keeps the lines of the steps done, and
+    // neither stream holds the key.
+    void failureCausesOnStandardError_data()
+    {
+        QTest::addColumn<Setting>("setting");
+        QTest::addColumn<HttpsService::Identity>("identity");
+        QTest::addColumn<HttpResponse>("response");
+        QTest::addColumn<int>("linesWritten");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("cause");  // the whole line, as a regular expression
+        using I = HttpsService::Identity;
+        const HttpResponse answer = HttpResponse::json(body(wismar()));
+        const QString tls = "^weather: TLS verification failed: .+$";
+        QTest::newRow("no key") << Setting::NoKey << I::Localhost << answer << 0 << 0
+                                << "^weather: no API key is set \\(BRISOLA_OWM_API_KEY or weather/api_key in the "
+                                   "settings file\\); nothing was sent$";
+        QTest::newRow("origin not https") << Setting::PlainHttp << I::Localhost << answer << 0 << 0
+                                          << "^weather: the service origin is not https://host\\[:port\\]; "
+                                             "nothing was sent$";
+        QTest::newRow("CA file unreadable") << Setting::CaMissing << I::Localhost << answer << 0 << 0
+                                            << "^weather: cannot read the CA file /.*/no_such_file\\.pem; nothing "
+                                               "was sent$";
+        QTest::newRow("CA file without a certificate") << Setting::CaNotPem << I::Localhost << answer << 0 << 0
+                                                       << "^weather: the CA file /.*/README\\.md holds no certificate$";
+        QTest::newRow("untrusted certificate") << Setting::Served << I::Untrusted << answer << 0 << 0 << tls;
+        QTest::newRow("certificate of another host") << Setting::Served << I::OtherHost << answer << 0 << 0 << tls;
+        QTest::newRow("test CA not trusted") << Setting::CaNotTrusted << I::Localhost << answer << 0 << 0 << tls;
+        HttpResponse silence;
+        silence.delivery = HttpResponse::Delivery::NoAnswer;
+        QTest::newRow("time limit") << Setting::ShortLimit << I::Localhost << silence << 0 << 1
+                                    << "^weather: the time limit was reached: .+$";
+        QTest::newRow("connection refused")
+            << Setting::ClosedPort << I::Localhost << answer << 0 << 0 << "^weather: the connection failed: .+$";
+        HttpResponse cut = answer;
+        cut.delivery = HttpResponse::Delivery::CloseMidBody;
+        QTest::newRow("connection lost mid-body")
+            << Setting::Served << I::Localhost << cut << 0 << 1 << "^weather: the connection failed: .+$";
+        QTest::newRow("key refused") << Setting::Served << I::Localhost
+                                     << HttpResponse::json(testsupport::corpus_file("unauthorized.json"), 401) << 1 << 1
+                                     << "^weather: the service answered HTTP 401: the key was refused$";
+        QTest::newRow("no such town") << Setting::Served << I::Localhost
+                                      << HttpResponse::json(testsupport::corpus_file("not_found.json"), 404) << 1 << 1
+                                      << "^weather: the service answered HTTP 404: no such town \\(or no weather "
+                                         "service at this origin\\)$";
+        QTest::newRow("too many requests")
+            << Setting::Served << I::Localhost
+            << HttpResponse::json(R"({"cod":429,"message":"Your account is temporary blocked"})", 429) << 1 << 1
+            << "^weather: the service answered HTTP 429: too many requests with this key$";
+        QTest::newRow("unavailable, not JSON")
+            << Setting::Served << I::Localhost << HttpResponse::json("<html>Service Unavailable</html>", 503) << 0 << 1
+            << "^weather: the service answered HTTP 503$";
+        QTest::newRow("redirect") << Setting::Served << I::Localhost << HttpResponse::json("", 302) << 0 << 1
+                                  << "^weather: the service answered HTTP 302$";
+        QTest::newRow("200, not JSON") << Setting::Served << I::Localhost << HttpResponse::json("<html></html>") << 0
+                                       << 1 << "^weather: the answer does not decode: the answer is not JSON$";
+        QTest::newRow("200, without a member")
+            << Setting::Served << I::Localhost
+            << HttpResponse::json(body(with(wismar(), "/main/temp"_json_pointer, std::nullopt))) << 1 << 1
+            << "^weather: the answer does not decode: the answer lacks a number main\\.temp$";
+        HttpResponse huge = HttpResponse::json(QByteArray(2 * 1024 * 1024, ' '));
+        QTest::newRow("larger than 1 MiB, length known") << Setting::Served << I::Localhost << huge << 0 << 1
+                                                         << "^weather: the answer is larger than 1048576 bytes$";
+        huge.framing = HttpResponse::Framing::CloseDelimited;
+        QTest::newRow("larger than 1 MiB, without a length") << Setting::Served << I::Localhost << huge << 0 << 1
+                                                             << "^weather: the answer is larger than 1048576 bytes$";
+    }
+    void failureCausesOnStandardError()
+    {
+        QFETCH(Setting, setting);
+        QFETCH(HttpsService::Identity, identity);
+        QFETCH(HttpResponse, response);
+        QFETCH(int, linesWritten);
+        QFETCH(int, requests);
+        QFETCH(QString, cause);
+        HttpsService service([response](const HttpRequest&) { return response; }, identity);
+        WeatherSettings settings = served_settings(service);
+        switch (setting) {
+            case Setting::Served: break;
+            case Setting::NoKey: settings.api_key.clear(); break;
+            case Setting::PlainHttp: settings.origin = "http" + settings.origin.substr(5); break;
+            case Setting::CaMissing: settings.ca_file = BRISOLA_TEST_FIXTURES "/no_such_file.pem"; break;
+            case Setting::CaNotPem: settings.ca_file = BRISOLA_TEST_FIXTURES "/README.md"; break;
+            case Setting::CaNotTrusted: settings.ca_file.clear(); break;
+            case Setting::ShortLimit: settings.total_timeout = std::chrono::milliseconds(300); break;
+            case Setting::ClosedPort: settings.origin = "https://127.0.0.1:1"; break;
+        }
+        StandardStreams streams;
+        const bool fetched = fetch(settings).has_value();
+        streams.restore();
+        QVERIFY(!fetched);
+        QCOMPARE(streams.output.count('\n'), linesWritten);
+        QCOMPARE(streams.error.count('\n'), 1);
+        const QString line = QString::fromUtf8(streams.error).chopped(1);
+        QVERIFY2(QRegularExpression(cause).match(line).hasMatch(), qPrintable(line));
+        QCOMPARE(testsupport::key_piece_in(streams.output + streams.error), QByteArray());
+        QCOMPARE(service.requests().size(), requests);
+        if (setting == Setting::NoKey || setting == Setting::PlainHttp || setting == Setting::CaMissing) {
+            QTest::qWait(100);
+            QCOMPARE(service.connections(), 0);
+        }
+    }
+
+    // libcurl's own words name the host; where they would hold the key, its
+    // general words for the failure stand in.
+    void causeNeverNamesTheKey()
+    {
+        WeatherSettings settings = served_settings(QStringLiteral("https://127.0.0.1:1"));
+        settings.api_key = "127.0.0.1";
+        StandardStreams streams;
+        QVERIFY(!fetch(settings));
+        streams.restore();
+        QCOMPARE(streams.error, QByteArray("weather: the connection failed: Couldn't connect to server\n"));
+    }
+
+    // The key reaches the service and nothing else; a success writes its
+    // three lines and no cause.
+    void successWritesNoCause()
     {
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
-        WeatherSettings settings = settings_for(service);
-        settings.ca_file = BRISOLA_TEST_FIXTURES "/no_such_file.pem";
-        QVERIFY(!fetch(settings));
-        QTest::qWait(100);
-        QCOMPARE(service.connections(), 0);
-    }
-
-    void closedPortFails()
-    {
-        WeatherSettings settings;
-        settings.origin = "https://127.0.0.1:1";
-        ConsoleCapture console;
-        QVERIFY(!fetch(settings));
-        QVERIFY(console.lines().isEmpty());
-    }
-
-    // The key reaches the service and nothing else: standard output holds
-    // the three lines, standard error nothing, for success and failure alike.
-    void keyIsSentButNeverWritten_data()
-    {
-        QTest::addColumn<HttpsService::Identity>("identity");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<int>("linesWritten");
-        QTest::newRow("success") << HttpsService::Identity::Localhost << 200 << 3;
-        QTest::newRow("key refused") << HttpsService::Identity::Localhost << 401 << 1;
-        QTest::newRow("untrusted service") << HttpsService::Identity::Untrusted << 200 << 0;
-    }
-    void keyIsSentButNeverWritten()
-    {
-        QFETCH(HttpsService::Identity, identity);
-        QFETCH(int, status);
-        QFETCH(int, linesWritten);
-        const QByteArray answer =
-            status == 200 ? body(wismar()) : QByteArray(R"({"cod":401,"message":"Invalid API key."})");
-        HttpsService service([answer, status](const HttpRequest&) { return HttpResponse::json(answer, status); },
-                             identity);
-        const WeatherSettings settings = settings_for(service);
-        ProcessOutput output;
-        const bool fetched = fetch(settings).has_value();
-        output.restore();
-        QCOMPARE(fetched, linesWritten == 3);
-        QCOMPARE(output.standardError, QByteArray());
-        QCOMPARE(output.standardOutput.count('\n'), linesWritten);
-        QVERIFY(!output.standardOutput.contains(kKey));
-        QVERIFY(!output.standardOutput.contains("appid"));
-        if (identity == HttpsService::Identity::Localhost)
-            QCOMPARE(service.requests().value(0).query().value(0).second, QByteArray(kKey));
+        StandardStreams streams;
+        const bool fetched = fetch(served_settings(service)).has_value();
+        streams.restore();
+        QVERIFY(fetched);
+        QCOMPARE(streams.error, QByteArray());
+        QCOMPARE(streams.output.count('\n'), 3);
+        QCOMPARE(testsupport::key_piece_in(streams.output), QByteArray());
+        QCOMPARE(service.requests().value(0).query().value(0).second, QByteArray(kTestKey));
     }
 
     void keyIsEncodedAsAQueryValue()
     {
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
-        WeatherSettings settings = settings_for(service);
+        WeatherSettings settings = served_settings(service);
         settings.api_key = "a b&units=x";
         ConsoleCapture console;
         QVERIFY(fetch(settings));
@@ -601,7 +691,7 @@ private slots:
     void callsShareNothing()
     {
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); });
-        const WeatherClient client(settings_for(service));
+        const WeatherClient client(served_settings(service));
         ConsoleCapture console;
         QVERIFY(client.fetch_weather("Wismar"));
         QVERIFY(client.fetch_weather("Wismar"));

@@ -7,6 +7,7 @@
 #include "media.h"
 #include "test_support.h"
 #include "weather_part.h"
+#include "weather_support.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
 using testsupport::HttpsService;
+using testsupport::StandardStreams;
 using json = nlohmann::json;
 
 namespace {
@@ -89,14 +91,7 @@ public:
     {
     }
 
-    WeatherSettings settings() const
-    {
-        WeatherSettings result;
-        result.api_key = "0123456789abcdef0123456789abcdef";
-        result.origin = http.origin().toStdString();
-        result.ca_file = HttpsService::ca_file().toStdString();
-        return result;
-    }
+    WeatherSettings settings() const { return testsupport::served_settings(http); }
 
     QByteArrayList towns_asked() const
     {
@@ -129,11 +124,7 @@ T* child(QWidget* panel, const char* name)
     return panel->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
-QString text_of(QWidget* panel, const char* name)
-{
-    auto* label = child<QLabel>(panel, name);
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
+QString text_of(QWidget* panel, const char* name) { return testsupport::label_text(panel, name); }
 
 bool shows_picture(QLabel* label, const char* mediaPath)
 {
@@ -175,10 +166,11 @@ QStringList fetch_lines(const json& answer)
             QString::fromLatin1(text)};
 }
 
-void search(WeatherPart& panel, const QString& town)
+// Types town into the field as a user does and clicks "Suche Stadt".
+[[nodiscard]] bool search(WeatherPart& panel, const QString& town)
 {
     auto* field = child<QLineEdit>(&panel, "textbox");
-    QVERIFY(field);
+    if (!field) return false;
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
@@ -189,8 +181,7 @@ void search(WeatherPart& panel, const QString& town)
         else
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
     }
-    QCOMPARE(field->text(), town);
-    click(child<QPushButton>(&panel, "button_city"));
+    return field->text() == town && click(child<QPushButton>(&panel, "button_city"));
 }
 
 }  // namespace
@@ -202,7 +193,6 @@ private slots:
     {
         qputenv("TZ", "UTC");
         tzset();
-        qputenv("no_proxy", "127.0.0.1");
         testsupport::use_built_media();
     }
 
@@ -343,7 +333,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
         service.day = false;
         console.take();
-        search(panel, "lübeck");
+        QVERIFY(search(panel, "lübeck"));
         QCOMPARE(service.towns_asked(), (QByteArrayList{"Wismar", "l%C3%BCbeck"}));
         QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("lübeck"));
         QCOMPARE(panel.requested_city(), QString("lübeck"));
@@ -361,7 +351,7 @@ private slots:
         Service service;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         panel.show();
-        search(panel, "Markup");
+        QVERIFY(search(panel, "Markup"));
         auto* name = child<QLabel>(&panel, "label_city_name");
         QCOMPARE(name->text(), QString::fromUtf8(kMarkup.name));
         QCOMPARE(name->textFormat(), Qt::PlainText);
@@ -373,7 +363,7 @@ private slots:
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         panel.show();
-        search(panel, " Wismar ");
+        QVERIFY(search(panel, " Wismar "));
         QCOMPARE(service.towns_asked().value(1), QByteArray("%20Wismar%20"));
     }
 
@@ -384,11 +374,11 @@ private slots:
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         panel.show();
-        search(panel, "Lübeck");
+        QVERIFY(search(panel, "Lübeck"));
         QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
         console.take();
 
-        search(panel, "Atlantis");
+        QVERIFY(search(panel, "Atlantis"));
         QCOMPARE(service.towns_asked().mid(2), (QByteArrayList{"Atlantis", "Wismar"}));
         QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("Wismar"));
         QCOMPARE(panel.requested_city(), QString("Wismar"));
@@ -408,18 +398,18 @@ private slots:
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", service.settings());
         panel.show();
-        search(panel, "Lübeck");
+        QVERIFY(search(panel, "Lübeck"));
         const QStringList shown = values(&panel);
         service.wismarFails = true;
         console.take();
 
-        search(panel, "Atlantis");
+        QVERIFY(search(panel, "Atlantis"));
         QCOMPARE(values(&panel), shown);
         QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("Wismar"));
         QCOMPARE(console.take().size(), 3);  // time line and two error answers
 
         service.wismarFails = false;
-        search(panel, "Lübeck");
+        QVERIFY(search(panel, "Lübeck"));
         QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
     }
 
@@ -453,9 +443,8 @@ private slots:
         QFETCH(int, fetchLines);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(kNotFound, 404); },
                              failure == 2 ? HttpsService::Identity::Untrusted : HttpsService::Identity::Localhost);
-        WeatherSettings settings;
-        settings.origin = failure == 0 ? "https://127.0.0.1:1" : service.origin().toStdString();
-        settings.ca_file = HttpsService::ca_file().toStdString();
+        const WeatherSettings settings =
+            testsupport::served_settings(failure == 0 ? QStringLiteral("https://127.0.0.1:1") : service.origin());
         ConsoleCapture console;
         WeatherPart panel(nullptr, "Wismar", settings);
         const QList<QWidget*> children = panel.findChildren<QWidget*>();
@@ -472,19 +461,43 @@ private slots:
         QVERIFY(kTimeLine.match(console.lines()[0]).hasMatch());
     }
 
-    // The program's own settings (CTest's: nothing listens) reach the panel
-    // that the "Wetter" button builds.
-    void menuButtonBuildsTheWeatherPanel()
+    // The window hands its client to the panel that the "Wetter" button
+    // builds, on every click.
+    void menuButtonBuildsThePanelWithTheWindowsClient()
     {
-        MainWindow window;
+        Service service;
+        MainWindow window(WeatherClient(service.settings()));
         window.show();
         ConsoleCapture console;
-        click(testsupport::button_with_text(&window, "   Wetter"));
+        for (int click = 0; click < 2; ++click) {
+            QVERIFY(testsupport::click(testsupport::button_with_text(&window, "   Wetter")));
+            auto* panel = qobject_cast<WeatherPart*>(window.current_panel());
+            QVERIFY(panel);
+            QCOMPARE(values(panel), values_of(service.last(), kWismarNumbers));
+        }
+        QCOMPARE(service.towns_asked(), (QByteArrayList{"Wismar", "Wismar"}));
+        QCOMPARE(console.lines().count("Button Weather Clicked!"), 2);
+    }
+
+    // The window built without arguments takes the program's settings:
+    // CTest's give no key, so the panel sends nothing and says why.
+    void windowOfTheProgramsSettingsSendsNothingWithoutAKey()
+    {
+        QVERIFY(qEnvironmentVariableIsEmpty("BRISOLA_OWM_API_KEY"));
+        MainWindow window;
+        window.show();
+        StandardStreams streams;
+        QVERIFY(testsupport::click(testsupport::button_with_text(&window, "   Wetter")));
+        streams.restore();
         auto* panel = qobject_cast<WeatherPart*>(window.current_panel());
         QVERIFY(panel);
         QCOMPARE(text_of(panel, "label_alert"), QString("LEIDER KEIN INTERNET"));
-        QCOMPARE(console.lines().size(), 2);
-        QCOMPARE(console.lines()[0], QString("Button Weather Clicked!"));
+        const QList<QByteArray> output = streams.output.split('\n');
+        QCOMPARE(output.size(), 3);  // the click's line, the time line, and the end
+        QCOMPARE(output[0], QByteArray("Button Weather Clicked!"));
+        QVERIFY(kTimeLine.match(QString::fromLatin1(output[1])).hasMatch());
+        QVERIFY2(streams.error.startsWith("weather: no API key is set") && streams.error.count('\n') == 1,
+                 streams.error.constData());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "weather_rules.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 
@@ -328,13 +329,30 @@ private slots:
         QVERIFY(!weather::local_time(seconds).has_value());
     }
 
-    void nowIsCloseToTheClock()
+    // The current local time is the system clock read in the computer's zone.
+    // Set against the Unix seconds around it, not against a second local
+    // reading, so that a change to or from summer time cannot fail it.
+    void nowIsTheClockInTheLocalZone()
     {
-        const LocalDateTime before = weather::local_now();
-        const LocalDateTime after = weather::local_now();
-        QVERIFY(before <= after);
-        QVERIFY(before.year >= 2022);
-        QVERIFY(before.nanosecond >= 0 && before.nanosecond < 1000000000);
+        using namespace std::chrono;
+        const auto unix_seconds = [] { return floor<seconds>(system_clock::now()).time_since_epoch().count(); };
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::int64_t before = unix_seconds();
+            const LocalDateTime now = weather::local_now();
+            const std::int64_t after = unix_seconds();
+            if (after < before) continue;  // the clock was set back in between
+            QVERIFY(now.nanosecond >= 0 && now.nanosecond < 1000000000);
+            bool matched = false;
+            for (std::int64_t second = before; second <= after && !matched; ++second) {
+                std::optional<LocalDateTime> expected = weather::local_time(second);
+                QVERIFY(expected);
+                expected->nanosecond = now.nanosecond;
+                matched = *expected == now;
+            }
+            QVERIFY2(matched, qPrintable(QString::fromStdString(weather::date_time_text(now))));
+            return;
+        }
+        QFAIL("the clock was set back three times");
     }
 };
 

@@ -4,6 +4,7 @@
 // Where the weather settings come from: the environment first, then the
 // user's settings file, then the defaults.
 #include "settings.h"
+#include "weather_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,42 @@ private slots:
         conf.close();
         if (!environment.isEmpty()) qputenv("BRISOLA_OWM_API_KEY", environment);
         QCOMPARE(QString::fromStdString(WeatherSettings::from_environment().api_key), key);
+    }
+
+    // A settings file larger than 1 MiB is not read: its size is looked at
+    // first (the large one is sparse, cheap even when read). The program
+    // then runs without a key, and says so on standard error.
+    void largeSettingsFileIsNotRead_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MiB") << qint64(1024 * 1024) << true;
+        QTest::newRow("a byte more") << qint64(1024 * 1024 + 1) << false;
+        QTest::newRow("64 MiB") << qint64(64) * 1024 * 1024 << false;
+    }
+    void largeSettingsFileIsNotRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QVERIFY(QDir(home.path()).mkpath("brisola"));
+        const QString path = home.filePath("brisola/brisola.conf");
+        QCOMPARE(QString::fromStdString(settings::file_path()), path);
+        QFile conf(path);
+        QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray entry = "[weather]\napi_key=fedcba9876543210fedcba9876543210\n";
+        QVERIFY(conf.write(entry) == entry.size());
+        // Blank lines up to the size, sparse beyond the first megabytes.
+        QVERIFY(conf.write(QByteArray(std::min<qint64>(size, 4 * 1024 * 1024) - entry.size(), '\n')) > 0);
+        QVERIFY(conf.resize(size));
+        conf.close();
+
+        testsupport::StandardStreams streams;
+        const WeatherSettings settings = WeatherSettings::from_environment();
+        streams.restore();
+        QCOMPARE(settings.api_key.empty(), !read);
+        const QByteArray warning = "settings: " + QFile::encodeName(path) + " is larger than 1 MiB and was not read\n";
+        QCOMPARE(streams.error, read ? QByteArray() : warning);
+        QCOMPARE(streams.output, QByteArray());
     }
 
     void originAndCaFileFromTheEnvironment()

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's own start-up, then a user's clicks: "   Wetter", and a
+// search for each town given as an argument; it ends once the last panel
+// has been painted. Last on standard error it writes what programs that
+// Brisola starts would see of QT_FONT_DPI, and the resolution it lays out
+// its text at.
+#include "main_window.h"
+#include "startup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QAbstractButton* button(QWidget* root, const QString& text)
+{
+    for (QAbstractButton* candidate : root->findChildren<QAbstractButton*>())
+        if (candidate->text() == text && candidate->isVisible()) return candidate;
+    return nullptr;
+}
+
+bool press(QAbstractButton* target)
+{
+    if (!target) return false;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+    return true;
+}
+
+int clicks(QMainWindow& window, const QStringList& towns)
+{
+    if (!press(button(&window, QStringLiteral("   Wetter")))) return 1;
+    QWidget* panel = static_cast<MainWindow&>(window).current_panel();
+    for (const QString& town : towns) {
+        auto* field = panel->findChild<QLineEdit*>(QStringLiteral("textbox"));
+        if (!field) return 2;
+        field->setText(town);
+        if (!press(button(panel, QStringLiteral("Suche Stadt")))) return 3;
+    }
+    if (!QTest::qWaitForWindowExposed(panel)) return 4;
+    const QByteArray dpi = qgetenv("QT_FONT_DPI");
+    std::fprintf(stderr, "probe: QT_FONT_DPI=%s\nprobe: layout_dpi=%d\n",
+                 qEnvironmentVariableIsSet("QT_FONT_DPI") ? dpi.constData() : "(unset)", panel->logicalDpiY());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList towns;
+    for (int k = 1; k < argc; ++k) towns << QString::fromLocal8Bit(argv[k]);
+    return startup::run(argc, argv, [&towns](QMainWindow& window) {
+        QTimer::singleShot(0, &window, [&window, &towns] { QCoreApplication::exit(clicks(window, towns)); });
+    });
+}

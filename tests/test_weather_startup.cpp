@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Brisola developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's own start-up as processes of their own (the weather probe):
+// the weather client it builds from the settings reaches the weather panel;
+// the settings file is read only when it is small; and the 72 dpi text
+// resolution is Brisola's alone.
+#include "https_service.h"
+#include "weather_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using testsupport::HttpRequest;
+using testsupport::HttpResponse;
+using testsupport::HttpsService;
+
+namespace {
+
+struct Run {
+    int exit_code = -1;
+    QByteArray output;
+    QByteArray error;
+};
+
+Run run_probe(const QProcessEnvironment& environment)
+{
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe"), {});
+    Run run;
+    if (!probe.waitForFinished(60000)) {
+        probe.kill();
+        probe.waitForFinished();
+        return run;
+    }
+    run.exit_code = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    run.output = probe.readAllStandardOutput();
+    run.error = probe.readAllStandardError();
+    return run;
+}
+
+// The value of a "probe: NAME=VALUE" line.
+QString probe_value(const QByteArray& error, const char* name)
+{
+    const QRegularExpression line(QStringLiteral("^probe: %1=(.*)$").arg(QLatin1String(name)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(QString::fromUtf8(error)).captured(1);
+}
+
+}  // namespace
+
+class TestWeatherStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        QVERIFY(QDir(home_.path()).mkpath("brisola"));
+        QVERIFY(service_.listening());
+    }
+
+    // What QT_FONT_DPI the user had is what programs that Brisola starts
+    // see, and Brisola lays its text out at 72 dpi unless the user chose.
+    void fontResolutionStaysBrisolas_data()
+    {
+        QTest::addColumn<QString>("given");  // empty: not set
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("not set") << ""
+                                 << "(unset)"
+                                 << "72";
+        QTest::newRow("set by the user") << "96"
+                                         << "96"
+                                         << "96";
+    }
+    void fontResolutionStaysBrisolas()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, seen);
+        QFETCH(QString, layout);
+        QProcessEnvironment environment = served();
+        environment.remove("QT_FONT_DPI");
+        if (!given.isEmpty()) environment.insert("QT_FONT_DPI", given);
+        const Run run = run_probe(environment);
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(probe_value(run.error, "QT_FONT_DPI"), seen);
+        QCOMPARE(probe_value(run.error, "layout_dpi"), layout);
+    }
+
+    // Start-up builds the client of the settings it reads and the window
+    // hands it to the weather panel.
+    void startUpHandsTheSettingsToThePanel()
+    {
+        const int before = int(service_.requests().size());
+        write_settings_file("[weather]\napi_key=" + QByteArray(testsupport::kTestKey) + "\n");
+        QProcessEnvironment environment = served();
+        environment.remove("BRISOLA_OWM_API_KEY");
+        const Run run = run_probe(environment);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(run.output.contains("\"name\":\"Wismar\""));
+        QCOMPARE(service_.requests().size(), before + 1);
+        QCOMPARE(service_.requests().last().query().value(0).second, QByteArray(testsupport::kTestKey));
+    }
+
+    // A settings file larger than 1 MiB is passed over with a warning; the
+    // program runs on without a key and sends nothing.
+    void largeSettingsFileLeavesTheProgramWithoutAKey()
+    {
+        const int before = int(service_.requests().size());
+        const QByteArray entry = "[weather]\napi_key=" + QByteArray(testsupport::kTestKey) + "\n";
+        write_settings_file(entry + QByteArray(1024 * 1024, '\n'));
+        QProcessEnvironment environment = served();
+        environment.remove("BRISOLA_OWM_API_KEY");
+        const Run run = run_probe(environment);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY2(run.error.contains("settings: " + QFile::encodeName(settings_file()) +
+                                    " is larger than 1 MiB and was not read\n"),
+                 run.error.constData());
+        QVERIFY(run.error.contains("weather: no API key is set"));
+        QVERIFY(run.output.startsWith("Button Weather Clicked!\n"));
+        QCOMPARE(run.output.count('\n'), 2);  // and the time line
+        QCOMPARE(service_.requests().size(), before);
+    }
+
+private:
+    QString settings_file() const { return home_.filePath("brisola/brisola.conf"); }
+
+    void write_settings_file(const QByteArray& contents)
+    {
+        QFile file(settings_file());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+
+    // The environment of a user of the served test service, with the key.
+    QProcessEnvironment served() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home_.path());
+        environment.insert("BRISOLA_WEATHER_ORIGIN", service_.origin());
+        environment.insert("BRISOLA_CA_FILE", HttpsService::ca_file());
+        environment.insert("BRISOLA_OWM_API_KEY", testsupport::kTestKey);
+        return environment;
+    }
+
+    QTemporaryDir home_;
+    HttpsService service_{
+        [](const HttpRequest&) { return HttpResponse::json(testsupport::corpus_file("wismar.json")); }};
+};
+
+QTEST_GUILESS_MAIN(TestWeatherStartup)
+#include "test_weather_startup.moc"
