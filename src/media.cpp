@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPixmapCache>
 
 namespace media {
@@ -29,6 +31,72 @@ QString two_x_name(const QString& path)
     const qsizetype dot = path.lastIndexOf('.');
     return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
 }
+
+// A PNG goes to Qt's own reader at once: asked to find one, Qt would load
+// every format plugin (JPEG's and GIF's with their libraries) for the first
+// picture.
+QImage read_image(const QString& file)
+{
+    QImageReader reader(file);
+    if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+    return reader.read();
+}
+
+// Decodes its file when the icon is first drawn or asked for a picture, so
+// that an icon not shown yet (the back arrow at the first card, the window
+// icon where no window manager asks for it) costs nothing. Like Qt's own
+// file icons it adds the name@2x rendering on a dense screen.
+class FileIconEngine : public QIconEngine {
+public:
+    explicit FileIconEngine(QString file) : file_(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return loaded().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return loaded().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+
+private:
+    const QIcon& loaded()
+    {
+        if (!icon_.isNull()) return icon_;
+        if (!file_.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            icon_ = QIcon(file_);  // an ICO holds several sizes
+            return icon_;
+        }
+        icon_.addPixmap(QPixmap::fromImage(read_image(file_)));
+        const QString dense = two_x_name(file_);
+        if (qApp && qApp->devicePixelRatio() > 1.0 && QFileInfo::exists(dense)) {
+            QPixmap rendering = QPixmap::fromImage(read_image(dense));
+            rendering.setDevicePixelRatio(2.0);
+            icon_.addPixmap(rendering);
+        }
+        return icon_;
+    }
+
+    QString file_;
+    QIcon icon_;
+};
 
 QHash<QString, QIcon>& icon_cache()
 {
@@ -73,7 +141,8 @@ QPixmap pixmap(std::string_view media_path)
     const QString source = dense && QFileInfo::exists(two_x_name(file)) ? two_x_name(file) : file;
     QPixmap picture;
     if (QPixmapCache::find(source, &picture)) return picture;
-    if (!picture.load(source)) return {};
+    picture = QPixmap::fromImage(read_image(source));
+    if (picture.isNull()) return {};
     if (source != file) picture.setDevicePixelRatio(2.0);
     QPixmapCache::insert(source, picture);
     return picture;
@@ -86,7 +155,7 @@ QIcon icon(std::string_view media_path)
     QHash<QString, QIcon>& icons = icon_cache();
     const QString file = resolve(media_path);
     if (const auto known = icons.constFind(file); known != icons.constEnd()) return *known;
-    const QIcon loaded = QFileInfo(file).isFile() ? QIcon(file) : QIcon();
+    const QIcon loaded = QFileInfo(file).isFile() ? QIcon(new FileIconEngine(file)) : QIcon();
     icons.insert(file, loaded);
     return loaded;
 }

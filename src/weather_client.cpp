@@ -5,356 +5,47 @@
 
 #include "console.h"
 
-#include <curl/curl.h>
-#include <nlohmann/json.hpp>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 
-#include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <limits>
 #include <memory>
-#include <type_traits>
-
-using json = nlohmann::json;
 
 namespace {
 
-// A decoded report, or why there is none.
-struct Decoded {
-    std::optional<WeatherReport> report;
+// The factory of the opened library, or why there is none.
+struct WeatherLibrary {
+    WeatherClientFactory factory = nullptr;
     std::string failure;
 };
 
-Decoded failed(std::string why) { return {std::nullopt, std::move(why)}; }
-
-// A number member of either kind.
-std::optional<Number> number_of(const json& value)
+WeatherLibrary open_library(const QString& path)
 {
-    switch (value.type()) {
-        case json::value_t::number_integer: return Number{value.get<std::int64_t>()};
-        case json::value_t::number_unsigned: return Number{value.get<std::uint64_t>()};
-        case json::value_t::number_float: return Number{value.get<double>()};
-        default: return std::nullopt;
-    }
+    QLibrary library(path);
+    if (!library.load()) return {nullptr, library.errorString().toStdString()};
+    auto* factory = reinterpret_cast<WeatherClientFactory>(library.resolve(kWeatherClientFactory));
+    if (!factory) return {nullptr, path.toStdString() + " has no " + kWeatherClientFactory};
+    return {factory, {}};
 }
 
-// A member that the text writes as an integer and that fits 64 signed bits.
-std::optional<std::int64_t> integer_of(const json& value)
+// Opened once, by the first fetch that needs it, and kept to the end.
+const WeatherLibrary& weather_library()
 {
-    if (value.is_number_integer() && !value.is_number_unsigned()) return value.get<std::int64_t>();
-    if (value.is_number_unsigned()) {
-        const auto u = value.get<std::uint64_t>();
-        if (u <= std::uint64_t(std::numeric_limits<std::int64_t>::max())) return std::int64_t(u);
-    }
-    return std::nullopt;
-}
-
-const json* member(const json& object, const char* key)
-{
-    if (!object.is_object()) return nullptr;
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
-
-const json* member(const json& object, const char* outer, const char* inner)
-{
-    const json* parent = member(object, outer);
-    return parent ? member(*parent, inner) : nullptr;
-}
-
-// Parses without letting an exception out; too deep an answer is refused
-// here, because printing it whole would recurse once per level.
-std::optional<json> parse_answer(std::string_view body, bool& too_deep)
-{
-    const json::parser_callback_t refuse_deep = [&too_deep](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxAnswerDepth) {
-            too_deep = true;
-            return false;
-        }
-        return true;
-    };
-    json answer = json::parse(body.begin(), body.end(), refuse_deep, false);
-    if (too_deep || answer.is_discarded()) return std::nullopt;
-    return answer;
-}
-
-// The code point of the two- or three-byte UTF-8 sequence at text[at], or 0.
-char32_t code_point_at(std::string_view text, std::size_t at, std::size_t& length)
-{
-    const auto byte = [&](std::size_t k) { return at + k < text.size() ? char32_t(std::uint8_t(text[at + k])) : 0; };
-    if ((byte(0) & 0xE0) == 0xC0 && (byte(1) & 0xC0) == 0x80) {
-        length = 2;
-        return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
-    }
-    if ((byte(0) & 0xF0) == 0xE0 && (byte(1) & 0xC0) == 0x80 && (byte(2) & 0xC0) == 0x80) {
-        length = 3;
-        return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-    }
-    return 0;
-}
-
-bool steers_a_terminal(char32_t c)
-{
-    return (c >= 0x80 && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-// The answer goes to a terminal: C1 controls (an 8-bit escape sequence
-// starts with U+009B) and bidirectional controls are written as JSON
-// escapes, so the line still reads back as the same answer.
-std::string escape_terminal_controls(std::string_view text)
-{
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        std::size_t length = 1;
-        const char32_t c = code_point_at(text, at, length);
-        if (!steers_a_terminal(c)) {
-            escaped += text[at];
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(c));
-        escaped += escape;
-        at += length - 1;
-    }
-    return escaped;
-}
-
-// Every number is finite: the parser refuses a number beyond the double range.
-std::optional<Number> read_number(const json& answer, const char* outer, const char* inner, std::string& failure)
-{
-    const json* value = member(answer, outer, inner);
-    const std::optional<Number> number = value ? number_of(*value) : std::nullopt;
-    if (!number) failure = std::string("the answer lacks a number ") + outer + "." + inner;
-    return number;
-}
-
-std::optional<std::int64_t> read_integer(const json& answer, const char* outer, const char* inner, std::string& failure)
-{
-    const json* value = member(answer, outer, inner);
-    const std::optional<std::int64_t> integer = value ? integer_of(*value) : std::nullopt;
-    if (!integer) failure = std::string("the answer lacks an integer ") + outer + "." + inner;
-    return integer;
-}
-
-Decoded read_report(const json& answer)
-{
-    WeatherReport report;
-    const json* weather = member(answer, "weather");
-    if (!weather || !weather->is_array() || weather->empty()) return failed("the answer has no weather elements");
-    for (const json& element : *weather) {
-        const json* id = member(element, "id");
-        const std::optional<std::int64_t> code = id ? integer_of(*id) : std::nullopt;
-        if (!code) return failed("a weather element has no integer id");
-        report.condition_id = *code;
-    }
-    std::string failure;
-    const auto temperature = read_number(answer, "main", "temp", failure);
-    if (!temperature) return failed(failure);
-    const auto pressure = read_number(answer, "main", "pressure", failure);
-    if (!pressure) return failed(failure);
-    const auto wind_speed = read_number(answer, "wind", "speed", failure);
-    if (!wind_speed) return failed(failure);
-    if (!std::isfinite(weather::kmh(*wind_speed))) return failed("wind.speed in km/h is beyond the double range");
-    const auto degree = read_number(answer, "wind", "deg", failure);
-    if (!degree) return failed(failure);
-    const auto sunrise = read_integer(answer, "sys", "sunrise", failure);
-    if (!sunrise) return failed(failure);
-    const auto sunset = read_integer(answer, "sys", "sunset", failure);
-    if (!sunset) return failed(failure);
-    const json* name = member(answer, "name");
-    if (!name || !name->is_string()) return failed("the answer lacks a text name");
-    report.temperature = *temperature;
-    report.pressure = *pressure;
-    report.wind_speed = *wind_speed;
-    report.degree = *degree;
-    report.sunrise = *sunrise;
-    report.sunset = *sunset;
-    report.name = name->get<std::string>();
-    return {report, {}};
-}
-
-Decoded decode(std::string_view body, const std::function<void(std::string_view)>& line)
-{
-    bool too_deep = false;
-    const std::optional<json> answer = parse_answer(body, too_deep);
-    if (!answer)
-        return failed(too_deep ? "the answer is nested deeper than " + std::to_string(kMaxAnswerDepth) + " levels"
-                               : "the answer is not JSON");
-    line(escape_terminal_controls(answer->dump(-1, ' ', false, json::error_handler_t::replace)));
-
-    Decoded decoded = read_report(*answer);
-    if (!decoded.report) return decoded;
-    WeatherReport& report = *decoded.report;
-    line(std::to_string(report.condition_id));
-
-    const std::optional<LocalDateTime> sunrise = weather::local_time(report.sunrise);
-    if (!sunrise) return failed("sys.sunrise cannot be read as local time");
-    report.sunrise_time = *sunrise;
-    report.sunrise_time_string = weather::clock_text(*sunrise);
-    line(weather::date_time_text(*sunrise));
-
-    const std::optional<LocalDateTime> sunset = weather::local_time(report.sunset);
-    if (!sunset) return failed("sys.sunset cannot be read as local time");
-    report.sunset_time = *sunset;
-    report.sunset_time_string = weather::clock_text(*sunset);
-    return decoded;
-}
-
-std::string cause(std::string_view what) { return "weather: " + std::string(what); }
-
-struct Download {
-    std::string body;
-    std::size_t limit = 0;
-    bool over_limit = false;
-    bool out_of_memory = false;
-};
-
-// libcurl calls this through C frames, which no exception may cross. A short
-// count ends the transfer at once: an answer of unknown length is never read
-// past the limit.
-std::size_t keep_body(char* data, std::size_t size, std::size_t count, void* target) noexcept
-{
-    auto* download = static_cast<Download*>(target);
-    const std::size_t bytes = size * count;
-    if (bytes > download->limit - download->body.size()) {
-        download->over_limit = true;
-        return 0;
-    }
-    try {
-        download->body.append(data, bytes);
-    } catch (...) {
-        download->out_of_memory = true;
-        return 0;
-    }
-    return bytes;
-}
-
-bool curl_ready()
-{
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
-}
-
-struct EasyCleanup {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
-};
-// One owner: a copy would clean the handle up twice.
-using EasyHandle = std::unique_ptr<CURL, EasyCleanup>;
-static_assert(!std::is_copy_constructible_v<EasyHandle> && !std::is_copy_assignable_v<EasyHandle>);
-
-// System trust comes from libcurl's CA directory, where OpenSSL looks each
-// issuer up by hash; parsing a whole bundle would cost most of a fetch. The
-// extra file adds to that directory. Only without a CA directory does the
-// default bundle stay, and there the extra file stands alone.
-bool set_trust(CURL* handle, const std::string& extra_file)
-{
-    char* ca_path = nullptr;
-    const bool has_ca_path = curl_easy_getinfo(handle, CURLINFO_CAPATH, &ca_path) == CURLE_OK && ca_path;
-    if (!extra_file.empty()) return curl_easy_setopt(handle, CURLOPT_CAINFO, extra_file.c_str()) == CURLE_OK;
-    if (has_ca_path) return curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr) == CURLE_OK;
-    return true;
-}
-
-// libcurl's own words for a failure, unless they hold the key or the address.
-std::string failure_detail(CURLcode code, const char* detail, const WeatherSettings& settings)
-{
-    const std::string_view text(detail);
-    const bool names_the_request =
-        text.find("appid") != text.npos || (!settings.api_key.empty() && text.find(settings.api_key) != text.npos);
-    return text.empty() || names_the_request ? curl_easy_strerror(code) : std::string(text);
-}
-
-std::string transfer_cause(CURLcode code, const char* detail, const Download& download, const WeatherSettings& settings)
-{
-    const std::string why = failure_detail(code, detail, settings);
-    switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: return cause("the time limit was reached: " + why);
-        case CURLE_PEER_FAILED_VERIFICATION: return cause("TLS verification failed: " + why);
-        case CURLE_SSL_CONNECT_ERROR: return cause("the TLS handshake failed: " + why);
-        case CURLE_SSL_CACERT_BADFILE: return cause("the CA file " + settings.ca_file + " holds no certificate");
-        case CURLE_FILESIZE_EXCEEDED:
-            return cause("the answer is larger than " + std::to_string(settings.max_body_bytes) + " bytes");
-        case CURLE_WRITE_ERROR:
-            if (download.over_limit)
-                return cause("the answer is larger than " + std::to_string(settings.max_body_bytes) + " bytes");
-            if (download.out_of_memory) return cause("no memory left for the answer");
-            return cause("the connection failed: " + why);
-        default: return cause("the connection failed: " + why);
-    }
-}
-
-struct Answer {
-    long status = 0;
-    std::string body;
-};
-
-std::optional<Answer> download(const WeatherSettings& settings, const std::string& url, const WeatherConsole& console)
-{
-    if (!settings.ca_file.empty() && !std::ifstream(settings.ca_file)) {
-        console.cause(cause("cannot read the CA file " + settings.ca_file + "; nothing was sent"));
-        return std::nullopt;
-    }
-    const EasyHandle easy(curl_ready() ? curl_easy_init() : nullptr);
-    CURL* handle = easy.get();
-    if (!handle) {
-        console.cause(cause("libcurl could not be set up"));
-        return std::nullopt;
-    }
-
-    Download result;
-    result.limit = settings.max_body_bytes;
-    char detail[CURL_ERROR_SIZE] = {};
-
-    bool set = true;
-    auto option = [&set](CURLcode code) { set = set && code == CURLE_OK; };
-    option(curl_easy_setopt(handle, CURLOPT_URL, url.c_str()));
-    option(curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https"));
-    option(curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https"));
-    option(curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L));
-    option(curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L));
-    option(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
-    option(curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
-    option(curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L));
-    option(curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(settings.connect_timeout.count())));
-    option(curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(settings.total_timeout.count())));
-    option(curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(settings.max_body_bytes)));
-    option(curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, keep_body));
-    option(curl_easy_setopt(handle, CURLOPT_WRITEDATA, &result));
-    option(curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail));
-    set = set && set_trust(handle, settings.ca_file);
-    if (!set) {
-        console.cause(cause("libcurl refused an option of the request"));
-        return std::nullopt;
-    }
-    if (const CURLcode code = curl_easy_perform(handle); code != CURLE_OK) {
-        console.cause(transfer_cause(code, detail, result, settings));
-        return std::nullopt;
-    }
-    Answer answer{0, std::move(result.body)};
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.status);
-    return answer;
-}
-
-std::string status_cause(long status)
-{
-    std::string text = cause("the service answered HTTP " + std::to_string(status));
-    if (status == 401) text += ": the key was refused";
-    if (status == 404) text += ": no such town (or no weather service at this origin)";
-    if (status == 429) text += ": too many requests with this key";
-    return text;
+    static const WeatherLibrary library = open_library(weather_library_path(QCoreApplication::applicationDirPath()));
+    return library;
 }
 
 }  // namespace
 
 WeatherConsole program_console() { return {console::line, console::notice}; }
 
-std::optional<WeatherReport> decode_weather(std::string_view body, const WeatherConsole& console)
+QString weather_library_path(const QString& program_dir)
 {
-    Decoded decoded = decode(body, console.line);
-    if (!decoded.report) console.cause(cause("the answer does not decode: " + decoded.failure));
-    return std::move(decoded.report);
+    const QDir dir(program_dir);
+    const QString name = QStringLiteral(BRISOLA_WEATHER_LIBRARY);
+    if (QFileInfo(dir.filePath(name)).isFile()) return dir.absoluteFilePath(name);
+    return QDir::cleanPath(dir.absoluteFilePath(QStringLiteral(BRISOLA_WEATHER_LIBRARY_DIR "/") + name));
 }
 
 WeatherClient::WeatherClient(WeatherSettings settings)
@@ -368,21 +59,19 @@ std::optional<WeatherReport> WeatherClient::fetch_weather(std::string_view city_
     const WeatherConsole console = program_console();
     if (settings_.api_key.empty()) {
         console.cause(
-            cause("no API key is set (BRISOLA_OWM_API_KEY or weather/api_key in the settings file); "
-                  "nothing was sent"));
+            "weather: no API key is set (BRISOLA_OWM_API_KEY or weather/api_key in the settings file); "
+            "nothing was sent");
         return std::nullopt;
     }
     if (JSON_WEATHER_URL.empty()) {
-        console.cause(cause("the service origin is not https://host[:port]; nothing was sent"));
+        console.cause("weather: the service origin is not https://host[:port]; nothing was sent");
         return std::nullopt;
     }
-    const std::optional<Answer> answer =
-        download(settings_, weather::request_url(JSON_WEATHER_URL, city_name), console);
-    if (!answer) return std::nullopt;
-    Decoded decoded = decode(answer->body, console.line);
-    if (decoded.report) return std::move(decoded.report);
-    const bool status_failed = answer->status < 200 || answer->status > 299;
-    console.cause(status_failed ? status_cause(answer->status)
-                                : cause("the answer does not decode: " + decoded.failure));
-    return std::nullopt;
+    const WeatherLibrary& library = weather_library();
+    if (!library.factory) {
+        console.cause("weather: the weather library cannot be opened: " + library.failure);
+        return std::nullopt;
+    }
+    const std::unique_ptr<const WeatherFetch> client(library.factory(settings_, JSON_WEATHER_URL, console));
+    return client->fetch_weather(city_name);
 }

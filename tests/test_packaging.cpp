@@ -6,8 +6,12 @@
 // found through ../share/brisola, Debian's documentation files, and the
 // Debian package cpack makes. The package is built in a run of its own
 // (test_packaging_debian, CTest label "package"; ctest -LE package skips it).
+// Where the program is installed, the weather probe (the program's own
+// start-up and a click on "   Wetter") is put beside it to see the weather
+// panel work there.
 #include "media.h"
 #include "test_support.h"
+#include "weather_support.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -99,6 +103,34 @@ QMap<QString, QStringList> relations(const QString& field)
     return entries;
 }
 
+// The weather panel in a tree where the program is installed: the probe
+// beside the program fetches from a local service through the weather
+// library of that tree. Empty when it worked, else what went wrong.
+QString weather_panel_fails_in(const QString& bin)
+{
+    const QString probe = bin + "/brisola_weather_probe";
+    QFile::remove(probe);
+    if (!QFile::copy(kBuildDir + "/brisola_weather_probe", probe)) return "cannot copy the probe to " + bin;
+    testsupport::HttpsService service([](const testsupport::HttpRequest&) {
+        return testsupport::HttpResponse::json(testsupport::corpus_file("wismar.json"));
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : {std::pair{"BRISOLA_WEATHER_ORIGIN", service.origin()},
+                                      {"BRISOLA_CA_FILE", testsupport::HttpsService::ca_file()},
+                                      {"BRISOLA_OWM_API_KEY", QString(testsupport::kTestKey)}})
+        environment.insert(name, value);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(probe, {});
+    const bool finished = process.waitForFinished(60'000);
+    const QString output = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    QFile::remove(probe);
+    if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return "the probe failed: " + output;
+    if (!output.contains("\"name\":\"Wismar\"") || service.requests().size() != 1) return "no weather: " + output;
+    return {};
+}
+
 QStringList files_below(const QString& root)
 {
     QStringList files;
@@ -133,7 +165,7 @@ private slots:
         for (const QString& path :
              {QStringLiteral("bin/brisola"), "share/applications/" + kId + ".desktop",
               "share/metainfo/" + kId + ".metainfo.xml", "share/icons/hicolor/scalable/apps/" + kId + ".svg",
-              QStringLiteral("share/brisola/media/icon.ico"),
+              QStringLiteral(BRISOLA_WEATHER_INSTALLED), QStringLiteral("share/brisola/media/icon.ico"),
               QStringLiteral("share/brisola/media/MenuIcons/sail_icon.png"),
               QStringLiteral("share/brisola/media/MenuIcons/sail_icon@2x.png"),
               QStringLiteral("share/doc/brisola/copyright"), QStringLiteral("share/doc/brisola/changelog.gz"),
@@ -147,6 +179,17 @@ private slots:
     }
 
     void programIsExecutable() { QVERIFY(QFileInfo(installed("bin/brisola")).isExecutable()); }
+
+    // The program links no libcurl; the weather library, in its private
+    // directory, does, and works from there.
+    void programLinksNoCurl()
+    {
+        const Run program = run("ldd", {installed("bin/brisola")});
+        QCOMPARE(program.exit_code, 0);
+        QVERIFY2(!program.output.contains("libcurl"), qPrintable(program.output));
+        QVERIFY(run("ldd", {installed(BRISOLA_WEATHER_INSTALLED)}).output.contains("libcurl"));
+    }
+    void weatherPanelWorksWhereInstalled() { QCOMPARE(weather_panel_fails_in(installed("bin")), QString()); }
 
     void themeIconsHaveTheirSizes_data()
     {
@@ -309,7 +352,8 @@ private slots:
         for (const QString& path :
              {QStringLiteral("./usr/bin/brisola"), "./usr/share/applications/" + kId + ".desktop",
               "./usr/share/metainfo/" + kId + ".metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/" + kId + ".png",
-              QStringLiteral("./usr/share/brisola/media/icon.ico"), QStringLiteral("./usr/share/doc/brisola/copyright"),
+              QStringLiteral("./usr/share/brisola/media/icon.ico"), QStringLiteral("./usr/" BRISOLA_WEATHER_INSTALLED),
+              QStringLiteral("./usr/share/doc/brisola/copyright"),
               QStringLiteral("./usr/share/doc/brisola/changelog.gz"),
               QStringLiteral("./usr/share/man/man1/brisola.1.gz")})
             QVERIFY2(contents.output.contains(" " + path + "\n"), qPrintable(path));
@@ -318,6 +362,12 @@ private slots:
             QVERIFY2(!(line.contains("/usr/share/brisola/") && line.endsWith(".svg")), qPrintable(line));
             QVERIFY2(!line.contains("/lintian/overrides/"), qPrintable(line));
         }
+
+        // Unpacked, the program links no libcurl and its weather panel works.
+        QTemporaryDir unpacked;
+        QCOMPARE(run("dpkg-deb", {"--extract", deb, unpacked.path()}).exit_code, 0);
+        QVERIFY(!run("ldd", {unpacked.filePath("usr/bin/brisola")}).output.contains("libcurl"));
+        QCOMPARE(weather_panel_fails_in(unpacked.filePath("usr/bin")), QString());
 
         // Debian's own judgement: no error and no warning, nothing overridden;
         // a hardened build has not even a note (a debug build is not fortified).

@@ -3,8 +3,10 @@
 
 // The program's own start-up as processes of their own (the weather probe):
 // the weather client it builds from the settings reaches the weather panel;
-// the settings file is read only when it is small; and the 72 dpi text
-// resolution is Brisola's alone.
+// the weather library is opened with the first weather panel, and a library
+// that cannot be opened is a failure like any other; the settings file is
+// read only when it is small; and the 72 dpi text resolution is Brisola's
+// alone.
 #include "https_service.h"
 #include "weather_support.h"
 
@@ -27,11 +29,13 @@ struct Run {
     QByteArray error;
 };
 
-Run run_probe(const QProcessEnvironment& environment)
+const QString kProbe = QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe");
+
+Run run_probe(const QProcessEnvironment& environment, const QString& program = kProbe)
 {
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe"), {});
+    probe.start(program, {});
     Run run;
     if (!probe.waitForFinished(60000)) {
         probe.kill();
@@ -90,6 +94,54 @@ private slots:
         QCOMPARE(run.exit_code, 0);
         QCOMPARE(probe_value(run.error, "QT_FONT_DPI"), seen);
         QCOMPARE(probe_value(run.error, "layout_dpi"), layout);
+    }
+
+    // The program links no libcurl: the weather library, and libcurl with
+    // it, is opened by the first weather panel.
+    void weatherLibraryOpensWithTheFirstPanel()
+    {
+        const Run run = run_probe(served());
+        QCOMPARE(run.exit_code, 0);
+        QCOMPARE(probe_value(run.error, "curl_before_weather"), QString("0"));
+        QCOMPARE(probe_value(run.error, "curl_after_weather"), QString("1"));
+        QVERIFY(run.output.contains("\"name\":\"Wismar\""));
+    }
+
+    // A library missing or not to be opened is a failure like any other:
+    // the alert, nothing sent, and one line on standard error saying why.
+    void weatherLibraryThatCannotBeOpened_data()
+    {
+        QTest::addColumn<QString>("inItsPlace");  // beside the program; empty: nothing
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << QString()
+                                 << "^weather: the weather library cannot be opened: .*/lib/.*/brisola/"
+                                    "libbrisola_weather\\.so.*No such file or directory.*$";
+        QTest::newRow("not a library") << QStringLiteral(BRISOLA_TEST_FIXTURES "/README.md")
+                                       << "^weather: the weather library cannot be opened: .*/bin/"
+                                          "libbrisola_weather\\.so.*$";
+        QTest::newRow("without the client's entry")
+            << QStringLiteral(BRISOLA_NO_WEATHER_ENTRY_FILE)
+            << "^weather: the weather library cannot be opened: .*brisola_weather_client.*$";
+    }
+    void weatherLibraryThatCannotBeOpened()
+    {
+        QFETCH(QString, inItsPlace);
+        QFETCH(QString, cause);
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath("bin"));
+        const QString probe = tree.filePath("bin/brisola_weather_probe");
+        QVERIFY(QFile::copy(kProbe, probe));
+        if (!inItsPlace.isEmpty()) QVERIFY(QFile::copy(inItsPlace, tree.filePath("bin/libbrisola_weather.so")));
+        const int before = int(service_.requests().size());
+
+        const Run run = run_probe(served(), probe);
+        QCOMPARE(run.exit_code, 0);
+        QVERIFY(run.output.startsWith("Button Weather Clicked!\n"));
+        QCOMPARE(run.output.count('\n'), 2);  // and the time line
+        const QStringList causes = QString::fromUtf8(run.error).split('\n').filter(QRegularExpression("^weather: "));
+        QCOMPARE(causes.size(), 1);
+        QVERIFY2(QRegularExpression(cause).match(causes[0]).hasMatch(), qPrintable(causes[0]));
+        QCOMPARE(service_.requests().size(), before);
     }
 
     // Start-up builds the client of the settings it reads and the window

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's own start-up, then a user's clicks: "   Wetter", and a
-// search for each town given as an argument; it ends once the last panel
-// has been painted. Last on standard error it writes what programs that
-// Brisola starts would see of QT_FONT_DPI, and the resolution it lays out
-// its text at.
+// search for each town given as an argument; then it ends. On standard error
+// it writes whether libcurl was loaded before the click and after it, and
+// last what programs that Brisola starts would see of QT_FONT_DPI and the
+// resolution it lays out its text at.
 #include "main_window.h"
 #include "startup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,9 +35,17 @@ bool press(QAbstractButton* target)
     return true;
 }
 
+bool curl_loaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcurl");
+}
+
 int clicks(QMainWindow& window, const QStringList& towns)
 {
+    std::fprintf(stderr, "probe: curl_before_weather=%d\n", int(curl_loaded()));
     if (!press(button(&window, QStringLiteral("   Wetter")))) return 1;
+    std::fprintf(stderr, "probe: curl_after_weather=%d\n", int(curl_loaded()));
     QWidget* panel = static_cast<MainWindow&>(window).current_panel();
     for (const QString& town : towns) {
         auto* field = panel->findChild<QLineEdit*>(QStringLiteral("textbox"));
