@@ -273,6 +273,27 @@ void BM_Startup(benchmark::State& state)
     state.counters["ratio"] = median(ours) / median(baseline);
 }
 
+// Whole processes: the first switch to the weather panel, which opens the
+// weather library, and the median of the later ones in the same process.
+void BM_WeatherFirstSwitch(benchmark::State& state)
+{
+    std::vector<double> first, later;
+    for (auto _ : state) {
+        const bench::ProcessResult run = bench::run_process(setup->program_dir + "/brisola_weather_switch_probe", {});
+        const double opened = bench::reported_value(run.standard_error, "first_weather_ms");
+        const double again = bench::reported_value(run.standard_error, "later_weather_ms");
+        if (run.exit_code != 0 || opened < 0 || again < 0) {
+            state.SkipWithError(qPrintable("the weather switch probe failed: " + run.standard_error));
+            return;
+        }
+        first.push_back(opened);
+        later.push_back(again);
+        state.SetIterationTime(opened / 1e3);
+    }
+    state.counters["first_ms"] = median(first);
+    state.counters["later_ms"] = median(later);
+}
+
 void BM_PeakMemory(benchmark::State& state, bool cold)
 {
     QStringList arguments;
@@ -332,6 +353,7 @@ public:
         out += ratio_row("Weather fetch, local HTTPS service", "weather/fetch", "fetch_ms", "curl_ms",
                          "curl, same trust", 0.5);
         out += switch_ratio_row("switch/Wetter/warm", "switch/Einstellung/warm", 3.0);
+        out += first_switch_row();
         out += "| Weather decode of a real-shaped answer | " + time_of("weather/decode") + " | | | |\n";
         out += "\n| Click, until its frame is painted | caches warm | caches emptied |\n|---|---|---|\n";
         for (const std::string& name : order_) {
@@ -409,6 +431,16 @@ private:
         if (!run) return -1;
         return run->GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
                benchmark::GetTimeUnitMultiplier(run->time_unit);
+    }
+
+    std::string first_switch_row() const
+    {
+        const double first = counter("weather/first-switch", "first_ms"),
+                     later = counter("weather/first-switch", "later_ms");
+        const std::string what = "| First \"Wetter\" switch, which opens the weather library | ";
+        if (first < 0) return what + "– | – | | |\n";
+        return what + number(first) + " ms | " + number(later) + " ms the later switches | " + number(first / later) +
+               " | |\n";
     }
 
     // Two clicks' times, each until its frame is painted.
@@ -490,6 +522,7 @@ void register_benchmarks()
     RegisterBenchmark("quiz/answer+step", BM_QuizAnswerAndStep)->UseManualTime()->Unit(benchmark::kMillisecond);
     RegisterBenchmark("weather/decode", BM_WeatherDecode)->Unit(benchmark::kMicrosecond);
     process(RegisterBenchmark("weather/fetch", BM_WeatherFetch), 30);
+    process(RegisterBenchmark("weather/first-switch", BM_WeatherFirstSwitch), 20);
     for (bool cold : {false, true})
         process(RegisterBenchmark(cold ? "memory/cold" : "memory/warm", BM_PeakMemory, cold), 1);
 }
