@@ -177,6 +177,8 @@ private slots:
         QVERIFY(run.output.startsWith("Button Weather Clicked!\n"));
         QCOMPARE(run.output.count('\n'), 2);  // and the time line
         QCOMPARE(service_.requests().size(), before);
+        // Without a key the weather library is not even opened.
+        QCOMPARE(probe_value(run.error, "curl_after_weather"), QString("0"));
     }
 
 private:
