@@ -41,7 +41,8 @@ struct Town {
 };
 
 // The day is set around the moment of the request, so that the icon rule's
-// day or night is known; sunrise and sunset read in UTC (initTestCase).
+// day or night is known; sunrise and sunset read in the computer's zone, as
+// the program reads them.
 json answer(const Town& town, bool day)
 {
     const std::int64_t now = std::time(nullptr);
@@ -63,7 +64,7 @@ QString clock(std::int64_t unixTime)
 {
     const std::time_t t = unixTime;
     std::tm fields{};
-    gmtime_r(&t, &fields);
+    localtime_r(&t, &fields);
     char text[8];
     std::strftime(text, sizeof text, "%H:%M", &fields);
     return QString::fromLatin1(text);
@@ -159,7 +160,7 @@ QStringList fetch_lines(const json& answer)
 {
     const std::time_t sunrise = answer["sys"]["sunrise"].get<std::int64_t>();
     std::tm fields{};
-    gmtime_r(&sunrise, &fields);
+    localtime_r(&sunrise, &fields);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields);
     return {QString::fromStdString(answer.dump()), QString::number(answer["weather"].back()["id"].get<int>()),
@@ -189,12 +190,7 @@ QStringList fetch_lines(const json& answer)
 class TestWeatherPanel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        qputenv("TZ", "UTC");
-        tzset();
-        testsupport::use_built_media();
-    }
+    void initTestCase() { testsupport::use_built_media(); }
 
     void framesItselfInGreen()
     {
