@@ -1,27 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The Brisola developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Run by cpack once the files are staged (CPACK_PRE_BUILD_SCRIPTS): the
-# package's Depends in one list. dpkg-shlibdeps names the libraries that every
-# staged binary links; CPACK_DEBIAN_PACKAGE_DEPENDS holds the packages named
+# package's Depends in one list. dpkg-shlibdeps names the libraries that the
+# staged binaries (CPACK_BRISOLA_BINARIES) link; CPACK_DEBIAN_PACKAGE_DEPENDS holds the packages named
 # by hand, and where both name a package the hand-made entry stays, since it
 # is there for a newer version than the symbols show. cpack's own shlibdeps
 # step would put both side by side.
 cmake_policy(VERSION 3.25)
 
-file(GLOB_RECURSE staged LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*")
+# The installed binaries, as packaging.cmake names them (relative to the prefix).
 set(binaries)
-foreach(file IN LISTS staged)
-  if(NOT IS_SYMLINK "${file}")
-    file(READ "${file}" magic LIMIT 4 HEX)
-    if(magic STREQUAL "7f454c46")
-      file(RELATIVE_PATH relative "${CPACK_TEMPORARY_DIRECTORY}" "${file}")
-      list(APPEND binaries "-e${relative}")
-    endif()
+foreach(file IN LISTS CPACK_BRISOLA_BINARIES)
+  set(staged "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}/${file}")
+  if(NOT EXISTS "${staged}")
+    message(FATAL_ERROR "${file} is not staged in ${CPACK_TEMPORARY_DIRECTORY}")
   endif()
+  file(RELATIVE_PATH relative "${CPACK_TEMPORARY_DIRECTORY}" "${staged}")
+  list(APPEND binaries "-e${relative}")
 endforeach()
-if(NOT binaries)
-  message(FATAL_ERROR "no binary staged in ${CPACK_TEMPORARY_DIRECTORY}")
-endif()
 
 # dpkg-shlibdeps reads debian/control of the directory it runs in and finds
 # the package's root by its DEBIAN/; both go again before the files are packed.

@@ -3,26 +3,25 @@
 # The program as a Linux desktop installs it: the desktop entry, the AppStream
 # metainfo and the icon at the usual sizes beside bin/ and share/brisola/, and
 # the Debian package of all of it (scripts/package).
-include(GNUInstallDirs)
-
-# One name for the desktop entry, the metainfo, the icon and the program,
-# which gives it to Wayland desktops so that they find the installed icon.
-set(BRISOLA_DESKTOP_ID de.brisola_app.brisola)
-target_compile_definitions(brisola_core PUBLIC BRISOLA_DESKTOP_ID="${BRISOLA_DESKTOP_ID}")
+# The desktop id (cmake/config.cmake) names the entry, the metainfo, the icon
+# and the program, which gives it to Wayland desktops so that they find the
+# installed icon.
 
 # The day the version was released: the metainfo's release, the manual page.
 set(BRISOLA_RELEASE_DATE 2022-08-01)
 
-set(BRISOLA_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/${BRISOLA_DESKTOP_ID}.metainfo.xml.in
+set(BRISOLA_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/brisola.desktop.in
+  ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/brisola.metainfo.xml.in
   ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${BRISOLA_DESKTOP_ID}.desktop
+install(FILES ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRISOLA_PACKAGING_DIR}/${BRISOLA_DESKTOP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The window icon's drawing, rendered at each size the icon theme looks for.
-set(BRISOLA_ICON_SVG ${CMAKE_SOURCE_DIR}/media/icon.svg)
+set(BRISOLA_ICON_SVG ${PROJECT_SOURCE_DIR}/media/icon.svg)
 set(BRISOLA_THEME_ICONS)
 foreach(size IN ITEMS 16 32 48 64 128 256)
   set(dir ${BRISOLA_PACKAGING_DIR}/icons/${size}x${size}/apps)
@@ -44,12 +43,12 @@ install(FILES ${BRISOLA_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hic
 # The licence, the changelog and the manual page where Debian keeps them;
 # the last two compressed as Debian's tools do (best, without name or time,
 # so that a rebuild gives the same bytes). The copyright file stays plain.
-set(CPACK_PACKAGE_CONTACT "Brisola <support@brisola-app.de>")
-configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${BRISOLA_PACKAGING_DIR}/copyright @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/brisola.1.in ${BRISOLA_PACKAGING_DIR}/brisola.1 @ONLY)
+set(CPACK_PACKAGE_CONTACT "Brisola <support@${BRISOLA_MAKER_DOMAIN}>")
+configure_file(${PROJECT_SOURCE_DIR}/packaging/copyright.in ${BRISOLA_PACKAGING_DIR}/copyright @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/brisola.1.in ${BRISOLA_PACKAGING_DIR}/brisola.1 @ONLY)
 find_program(GZIP gzip REQUIRED)
 set(BRISOLA_COMPRESSED_DOCS)
-foreach(doc IN ITEMS ${CMAKE_SOURCE_DIR}/packaging/changelog ${BRISOLA_PACKAGING_DIR}/brisola.1)
+foreach(doc IN ITEMS ${PROJECT_SOURCE_DIR}/packaging/changelog ${BRISOLA_PACKAGING_DIR}/brisola.1)
   get_filename_component(name ${doc} NAME)
   set(out ${BRISOLA_PACKAGING_DIR}/compressed/${name})
   add_custom_command(
@@ -89,5 +88,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${BRISOLA_URL_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), ca-certificates, fonts-liberation2, fonts-dejavu-core")
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debian_depends.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian_depends.cmake)
+set(CPACK_BRISOLA_BINARIES ${CMAKE_INSTALL_BINDIR}/brisola
+  ${BRISOLA_WEATHER_INSTALL_DIR}/${CMAKE_SHARED_LIBRARY_PREFIX}brisola_weather${CMAKE_SHARED_LIBRARY_SUFFIX})
 include(CPack)

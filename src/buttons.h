@@ -20,12 +20,12 @@ QString button_style(QStringView look, QStringView hover_fill = kHoverFill);
 // What a screen sets on one of its buttons; empty fields stay at the toolkit's default.
 struct ButtonLook {
     const char* name = nullptr;  // the member name, for the buttons handlers touch later
-    QString text;
-    QRect rect;
+    QString text{};
+    QRect rect{};
     int point_size = 0;  // Arial at this size
     const char* icon = nullptr;
-    QSize icon_size;
-    QString style;
+    QSize icon_size{};
+    QString style{};
 };
 
 // Gives a button its look; its text is also its spoken name.

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "links_config.h"
+#include "brisola_config.h"
 
 #include <string_view>
 

@@ -3,14 +3,13 @@
 
 #include "main_window.h"
 
-#include "console.h"
+#include "buttons.h"
 #include "donate_part.h"
 #include "engine_part.h"
 #include "media.h"
 #include "quiz_part.h"
 #include "sail_part.h"
 #include "setting_part.h"
-#include "spoken.h"
 #include "weather_part.h"
 
 #include <QKeyEvent>
@@ -20,13 +19,11 @@ namespace {
 
 constexpr QRect kContentArea(250, 20, 570, 500);
 
-QString menu_style(const char* frameColour, bool rightMargin)
+QString menu_style(const char* frame_colour, bool right_margin)
 {
-    return QStringLiteral(
-               "QPushButton { padding: 10px; border-radius: 15px; border: 3px solid %1; "
-               "text-align: left;%2 } "
-               "QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }")
-        .arg(QLatin1String(frameColour), rightMargin ? QStringLiteral(" margin-right: 20px;") : QString());
+    return button_style(
+        QStringLiteral("padding: 10px; border-radius: 15px; border: 3px solid %1; text-align: left;%2")
+            .arg(QLatin1String(frame_colour), right_margin ? QStringLiteral(" margin-right: 20px;") : QString()));
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ struct MainWindow::MenuButton {
     const char* label;
     QRect rect;
     const char* icon;
-    const char* frameColour;
+    const char* frame_colour;
     void (MainWindow::*handler)();
 };
 
@@ -66,13 +63,13 @@ MainWindow::MainWindow(WeatherClient weather) : weather_(std::move(weather))
     setWindowIcon(media::icon("media/icon.ico"));
 
     for (const MenuButton& entry : kMenu) {
-        auto* button = new QPushButton(this);
-        spoken::set_button_text(button, QString::fromUtf8(entry.label));
-        button->setFont(QFont("Arial", 16));
-        button->setGeometry(entry.rect);
-        button->setIcon(media::icon(entry.icon));
-        button->setIconSize(QSize(40, 40));
-        button->setStyleSheet(menu_style(entry.frameColour, entry.member == &MainWindow::button_sail));
+        QPushButton* button =
+            make_button(this, {.text = QString::fromUtf8(entry.label),
+                               .rect = entry.rect,
+                               .point_size = 16,
+                               .icon = entry.icon,
+                               .icon_size = QSize(40, 40),
+                               .style = menu_style(entry.frame_colour, entry.member == &MainWindow::button_sail)});
         connect(button, &QPushButton::clicked, this, entry.handler);
         this->*entry.member = button;
     }
@@ -82,54 +79,28 @@ MainWindow::MainWindow(WeatherClient weather) : weather_(std::move(weather))
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &MainWindow::close);
 }
 
-void MainWindow::handle_sail()
-{
-    console::line("Button Sail Clicked!");
-    show_panel(new SailPart(this), button_sail);
-}
-
-void MainWindow::handle_engine()
-{
-    console::line("Button Engine Clicked!");
-    show_panel(new EnginePart(this), button_engine);
-}
-
-void MainWindow::handle_quizze()
-{
-    console::line("Button Quizze Clicked!");
-    show_panel(new QuizPart(this), button_quiz);
-}
-
+void MainWindow::handle_sail() { open_panel<SailPart>("Button Sail Clicked!", button_sail); }
+void MainWindow::handle_engine() { open_panel<EnginePart>("Button Engine Clicked!", button_engine); }
+void MainWindow::handle_quizze() { open_panel<QuizPart>("Button Quizze Clicked!", button_quiz); }
 void MainWindow::handle_weather()
 {
-    console::line("Button Weather Clicked!");
-    show_panel(new WeatherPart(this, "Wismar", weather_), button_weather);
+    open_panel<WeatherPart>("Button Weather Clicked!", button_weather, QStringLiteral("Wismar"), weather_);
 }
-
-void MainWindow::handle_settings()
-{
-    console::line("Button Settings Clicked!");
-    show_panel(new SettingPart(this), button_setting);
-}
-
-void MainWindow::handle_donate()
-{
-    console::line("Button Donate Clicked!");
-    show_panel(new DonatePart(this), button_tip);
-}
+void MainWindow::handle_settings() { open_panel<SettingPart>("Button Settings Clicked!", button_setting); }
+void MainWindow::handle_donate() { open_panel<DonatePart>("Button Donate Clicked!", button_tip); }
 
 // A panel is named after its menu entry: a screen reader tells where the user is.
-void MainWindow::place_panel(QWidget* panel, const QPushButton* menuEntry)
+void MainWindow::place_panel(QWidget* panel, const QPushButton* menu_entry)
 {
     panel_ = panel;
     panel_->setGeometry(kContentArea);
-    panel_->setAccessibleName(menuEntry->accessibleName());
+    panel_->setAccessibleName(menu_entry->accessibleName());
 }
 
-void MainWindow::show_panel(QWidget* panel, const QPushButton* menuEntry)
+void MainWindow::show_panel(QWidget* panel, const QPushButton* menu_entry)
 {
     delete panel_;
-    place_panel(panel, menuEntry);
+    place_panel(panel, menu_entry);
     panel_->show();
 }
 

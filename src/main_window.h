@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include "console.h"
 #include "weather_client.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+
+#include <string_view>
+#include <utility>
 
 // The one window: six menu buttons on the left and, in the content area on
 // the right, the Panel of the last button clicked (the sail section at start).
@@ -37,8 +41,16 @@ private:
     struct MenuButton;
     static const MenuButton kMenu[];
 
-    void place_panel(QWidget* panel, const QPushButton* menuEntry);
-    void show_panel(QWidget* panel, const QPushButton* menuEntry);
+    // A menu click: writes its line, then shows a new Panel in place of the
+    // old one, which is released.
+    template <class NewPanel, class... Arguments>
+    void open_panel(std::string_view click_line, const QPushButton* menu_entry, Arguments&&... arguments)
+    {
+        console::line(click_line);
+        show_panel(new NewPanel(this, std::forward<Arguments>(arguments)...), menu_entry);
+    }
+    void place_panel(QWidget* panel, const QPushButton* menu_entry);
+    void show_panel(QWidget* panel, const QPushButton* menu_entry);
 
     QPushButton* button_sail;
     QPushButton* button_engine;

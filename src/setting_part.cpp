@@ -3,6 +3,7 @@
 
 #include "setting_part.h"
 
+#include "brisola_config.h"
 #include "buttons.h"
 #include "labels.h"
 #include "links.h"

@@ -3,6 +3,7 @@
 
 #include "startup.h"
 
+#include "brisola_config.h"
 #include "main_window.h"
 #include "media.h"
 #include "settings.h"
@@ -19,8 +20,6 @@
 
 namespace startup {
 namespace {
-
-constexpr const char* kMakerDomainReversed = "de.brisola-app";
 
 QString help_text(const QList<QCommandLineOption>& options)
 {
@@ -52,7 +51,7 @@ std::optional<QString> answer_command_line(int argc, char* argv[])
 
 QString application_identity()
 {
-    return QStringLiteral("%1.brisola.%2").arg(QLatin1String(kMakerDomainReversed), QLatin1String(BRISOLA_VERSION));
+    return QStringLiteral(BRISOLA_APPLICATION_ID);
 }
 
 bool use_layout_font_resolution()

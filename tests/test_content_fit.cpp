@@ -473,7 +473,7 @@ void ContentFit::cardsShowWhole()
         panel = std::make_unique<SailPart>(nullptr);
     panel->setGeometry(0, 0, 570, 500);
     panel->show();
-    testsupport::click(testsupport::button_with_text(panel.get(), tab));
+    QVERIFY(testsupport::click(testsupport::button_with_text(panel.get(), tab)));
     const Topic& topic = (motor ? engine::topics : sail::topics)[std::size_t(sectionTab(motor, tab))];
 
     const auto* headline = child<QLabel>(panel.get(), "label_headline");
@@ -485,7 +485,7 @@ void ContentFit::cardsShowWhole()
         for (const QString& fault : {cutOff(headline), headlineSizeWrong(headline), cutOff(description)}) {
             if (!fault.isEmpty()) lost << QStringLiteral("card %1: %2").arg(n + 1).arg(fault);
         }
-        if (n + 1 < topic.size()) testsupport::click(child<QPushButton>(panel.get(), "button_forward"));
+        if (n + 1 < topic.size()) QVERIFY(testsupport::click(child<QPushButton>(panel.get(), "button_forward")));
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
 }
@@ -508,7 +508,7 @@ void ContentFit::questionsShowWhole()
     QuizPart panel(nullptr);
     panel.setGeometry(0, 0, 570, 500);
     panel.show();
-    testsupport::click(testsupport::button_with_text(&panel, tab));
+    QVERIFY(testsupport::click(testsupport::button_with_text(&panel, tab)));
 
     const auto* question = child<QLabel>(&panel, "label_question");
     auto* answerA = child<QPushButton>(&panel, "button_answer_one");
@@ -522,8 +522,8 @@ void ContentFit::questionsShowWhole()
         for (const QString& fault : {cutOff(question), cutOff(answerA), cutOff(answerB), cutOff(answerC)}) {
             if (!fault.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n + 1).arg(fault);
         }
-        testsupport::click(answerA);
-        testsupport::click(child<QPushButton>(&panel, "quiz_check_button"));
+        QVERIFY(testsupport::click(answerA));
+        QVERIFY(testsupport::click(child<QPushButton>(&panel, "quiz_check_button")));
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings and tip panels: their links reach the desktop once per click.
-#include "links_config.h"
+#include "brisola_config.h"
 #include "main_window.h"
 #include "test_support.h"
 

@@ -9,6 +9,7 @@
 // Where the program is installed, the weather probe (the program's own
 // start-up and a click on "   Wetter") is put beside it to see the weather
 // panel work there.
+#include "brisola_config.h"
 #include "media.h"
 #include "test_support.h"
 #include "weather_support.h"
