@@ -45,6 +45,24 @@ private slots:
         QVERIFY2(!QIcon(file).pixmap(16, 16).isNull(), qPrintable(file));
     }
 
+    // The build renders the pictures cmake/media.cmake names: a drawing left
+    // out of that list would be missing beside the program.
+    void everyDrawingIsRendered()
+    {
+        const QDir sources(QStringLiteral(BRISOLA_SOURCE_DIR));
+        QStringList missing;
+        int drawings = 0;
+        QDirIterator it(sources.filePath("media"), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString svg = sources.relativeFilePath(it.next());
+            ++drawings;
+            const QString png = svg.chopped(4) + ".png";
+            if (!QFileInfo::exists(QStringLiteral(BRISOLA_RUNTIME_DIR "/") + png)) missing << png;
+        }
+        QVERIFY(drawings > 100);
+        QVERIFY2(missing.isEmpty(), qPrintable("not rendered: " + missing.join(", ")));
+    }
+
     void dotSlashNamesTheSameFile()
     {
         QCOMPARE(media::resolve("./media/UnterMotor/Berufsschiffe/ship1.png"),
