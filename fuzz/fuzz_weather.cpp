@@ -136,7 +136,7 @@ bool is_integer(const json& value, std::int64_t* out)
     return true;
 }
 
-void check_number(const json& value, const Number& field, const char* what)
+void check_number(const json& value, const weather::Number& field, const char* what)
 {
     expect(value.is_number(), what);
     expect(field.is_integer() == (value.is_number_integer() || value.is_number_unsigned()), what);

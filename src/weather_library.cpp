@@ -26,12 +26,12 @@ struct Decoded {
 Decoded failed(std::string why) { return {std::nullopt, std::move(why)}; }
 
 // A number member of either kind.
-std::optional<Number> number_of(const json& value)
+std::optional<weather::Number> number_of(const json& value)
 {
     switch (value.type()) {
-        case json::value_t::number_integer: return Number{value.get<std::int64_t>()};
-        case json::value_t::number_unsigned: return Number{value.get<std::uint64_t>()};
-        case json::value_t::number_float: return Number{value.get<double>()};
+        case json::value_t::number_integer: return weather::Number{value.get<std::int64_t>()};
+        case json::value_t::number_unsigned: return weather::Number{value.get<std::uint64_t>()};
+        case json::value_t::number_float: return weather::Number{value.get<double>()};
         default: return std::nullopt;
     }
 }
@@ -120,10 +120,11 @@ std::string escape_terminal_controls(std::string_view text)
 }
 
 // Every number is finite: the parser refuses a number beyond the double range.
-std::optional<Number> read_number(const json& answer, const char* outer, const char* inner, std::string& failure)
+std::optional<weather::Number> read_number(const json& answer, const char* outer, const char* inner,
+                                           std::string& failure)
 {
     const json* value = member(answer, outer, inner);
-    const std::optional<Number> number = value ? number_of(*value) : std::nullopt;
+    const std::optional<weather::Number> number = value ? number_of(*value) : std::nullopt;
     if (!number) failure = std::string("the answer lacks a number ") + outer + "." + inner;
     return number;
 }
@@ -187,13 +188,13 @@ Decoded decode(std::string_view body, const std::function<void(std::string_view)
     WeatherReport& report = *decoded.report;
     line(std::to_string(report.condition_id));
 
-    const std::optional<LocalDateTime> sunrise = weather::local_time(report.sunrise);
+    const std::optional<weather::LocalDateTime> sunrise = weather::local_time(report.sunrise);
     if (!sunrise) return failed("sys.sunrise cannot be read as local time");
     report.sunrise_time = *sunrise;
     report.sunrise_time_string = weather::clock_text(*sunrise);
     line(weather::date_time_text(*sunrise));
 
-    const std::optional<LocalDateTime> sunset = weather::local_time(report.sunset);
+    const std::optional<weather::LocalDateTime> sunset = weather::local_time(report.sunset);
     if (!sunset) return failed("sys.sunset cannot be read as local time");
     report.sunset_time = *sunset;
     report.sunset_time_string = weather::clock_text(*sunset);

@@ -20,14 +20,14 @@
 // The decoded answer of the weather service for one town.
 struct WeatherReport {
     std::int64_t condition_id = 0;  // of the last element of "weather"
-    Number temperature;             // °C
-    Number pressure;                // hPa
-    Number wind_speed;              // m/s
-    Number degree;                  // compass degrees
+    weather::Number temperature;    // °C
+    weather::Number pressure;       // hPa
+    weather::Number wind_speed;     // m/s
+    weather::Number degree;         // compass degrees
     std::int64_t sunrise = 0;       // Unix seconds, as received
     std::int64_t sunset = 0;
-    LocalDateTime sunrise_time;  // in the computer's zone, never the town's
-    LocalDateTime sunset_time;
+    weather::LocalDateTime sunrise_time;  // in the computer's zone, never the town's
+    weather::LocalDateTime sunset_time;
     std::string sunrise_time_string;  // "%H:%M"
     std::string sunset_time_string;
     std::string name;

@@ -55,9 +55,9 @@ QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullp
     return label;
 }
 
-LocalDateTime take_today()
+weather::LocalDateTime take_today()
 {
-    const LocalDateTime today = weather::local_now();
+    const weather::LocalDateTime today = weather::local_now();
     console::line(weather::date_time_text(today));
     return today;
 }
@@ -67,7 +67,7 @@ LocalDateTime take_today()
 WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, WeatherClient client)
     : Panel(parent, QLatin1String(kFrameStyle)), client_(std::move(client))
 {
-    const LocalDateTime today = take_today();
+    const weather::LocalDateTime today = take_today();
     city_name = QLatin1String(kFirstCity);
     if (const std::optional<WeatherReport> report = client_.fetch_weather(city_name.toStdString())) {
         build(*report, today);
@@ -77,7 +77,7 @@ WeatherPart::WeatherPart(QWidget* parent, const QString& /*city_name*/, WeatherC
     label_alert->setText(QStringLiteral("LEIDER KEIN INTERNET"));
 }
 
-void WeatherPart::build(const WeatherReport& report, const LocalDateTime& today)
+void WeatherPart::build(const WeatherReport& report, const weather::LocalDateTime& today)
 {
     label_city_name = text_label(this, "label_city_name", QRect(30, 30, 200, 50), value_style(20, "bold"));
     condition_image = picture_label(this, QRect(100, 100, 60, 60));
@@ -110,7 +110,7 @@ void WeatherPart::build(const WeatherReport& report, const LocalDateTime& today)
     show_report(report, today);
 }
 
-void WeatherPart::show_report(const WeatherReport& report, const LocalDateTime& today)
+void WeatherPart::show_report(const WeatherReport& report, const weather::LocalDateTime& today)
 {
     const bool day = weather::is_day(today, report.sunrise_time, report.sunset_time);
     condition_image->setPixmap(media::pixmap(weather::condition_icon(report.condition_id, day)));
@@ -128,7 +128,7 @@ void WeatherPart::show_report(const WeatherReport& report, const LocalDateTime& 
 void WeatherPart::search_city()
 {
     city_name = textbox->text();
-    const LocalDateTime today = take_today();
+    const weather::LocalDateTime today = take_today();
     if (const std::optional<WeatherReport> report = client_.fetch_weather(city_name.toStdString())) {
         show_report(*report, today);
         return;

@@ -28,8 +28,8 @@ public slots:
     void search_city();
 
 private:
-    void build(const WeatherReport& report, const LocalDateTime& today);
-    void show_report(const WeatherReport& report, const LocalDateTime& today);
+    void build(const WeatherReport& report, const weather::LocalDateTime& today);
+    void show_report(const WeatherReport& report, const weather::LocalDateTime& today);
 
     WeatherClient client_;
     QString city_name;

@@ -11,12 +11,13 @@
 #include <ctime>
 #include <limits>
 
+namespace weather {
+
 double Number::to_double() const
 {
     return std::visit([](auto v) { return static_cast<double>(v); }, value);
 }
 
-namespace weather {
 namespace {
 
 // Fixed notation of the extreme doubles needs a little over 330 characters.

@@ -11,6 +11,7 @@
 #include <variant>
 
 // The weather subsystem's rules as plain functions: no widgets, no network.
+namespace weather {
 
 // A number of the service's answer. It keeps the kind the JSON text gave it,
 // since the panel shows 7 and 7.0 differently.
@@ -34,8 +35,6 @@ struct LocalDateTime {
 
     auto operator<=>(const LocalDateTime&) const = default;
 };
-
-namespace weather {
 
 // Integers as their digits; doubles as the shortest text that reads back as
 // the same double, in plain notation, always with a digit after the point.

@@ -12,18 +12,18 @@
 #include <cstdint>
 #include <limits>
 
-Q_DECLARE_METATYPE(Number)
-Q_DECLARE_METATYPE(LocalDateTime)
+Q_DECLARE_METATYPE(weather::Number)
+Q_DECLARE_METATYPE(weather::LocalDateTime)
 
 namespace {
 
-Number integer(std::int64_t v) { return Number{v}; }
-Number unsigned_integer(std::uint64_t v) { return Number{v}; }
-Number real(double v) { return Number{v}; }
+weather::Number integer(std::int64_t v) { return weather::Number{v}; }
+weather::Number unsigned_integer(std::uint64_t v) { return weather::Number{v}; }
+weather::Number real(double v) { return weather::Number{v}; }
 
-LocalDateTime at(int hour, int minute, int second, std::int64_t nanosecond = 0, int day = 15)
+weather::LocalDateTime at(int hour, int minute, int second, std::int64_t nanosecond = 0, int day = 15)
 {
-    return LocalDateTime{2022, 8, day, hour, minute, second, nanosecond};
+    return weather::LocalDateTime{2022, 8, day, hour, minute, second, nanosecond};
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ class TestWeatherRules : public QObject {
 private slots:
     void numberText_data()
     {
-        QTest::addColumn<Number>("number");
+        QTest::addColumn<weather::Number>("number");
         QTest::addColumn<QString>("text");
         QTest::newRow("integer") << integer(7) << "7";
         QTest::newRow("negative integer") << integer(-12) << "-12";
@@ -54,7 +54,7 @@ private slots:
     }
     void numberText()
     {
-        QFETCH(Number, number);
+        QFETCH(weather::Number, number);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(weather::number_text(number)), text);
     }
@@ -80,7 +80,7 @@ private slots:
 
     void kmhText_data()
     {
-        QTest::addColumn<Number>("speed");
+        QTest::addColumn<weather::Number>("speed");
         QTest::addColumn<QString>("text");
         QTest::newRow("integer 5") << integer(5) << "18.00";
         QTest::newRow("5.14 rounds down") << real(5.14) << "18.50";
@@ -94,7 +94,7 @@ private slots:
     }
     void kmhText()
     {
-        QFETCH(Number, speed);
+        QFETCH(weather::Number, speed);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(weather::kmh_text(speed)), text);
     }
@@ -168,7 +168,7 @@ private slots:
 
     void windWord_data()
     {
-        QTest::addColumn<Number>("degree");
+        QTest::addColumn<weather::Number>("degree");
         QTest::addColumn<QString>("word");
         QTest::newRow("0") << integer(0) << "°_°";
         QTest::newRow("0.0") << real(0.0) << "°_°";
@@ -207,7 +207,7 @@ private slots:
     }
     void windWord()
     {
-        QFETCH(Number, degree);
+        QFETCH(weather::Number, degree);
         QFETCH(QString, word);
         QCOMPARE(QString::fromStdString(weather::wind_word(degree)), word);
     }
@@ -215,7 +215,7 @@ private slots:
     // Sunrise 06:00:00 and sunset 20:30:00 on 2022-08-15, both ends by day.
     void dayOrNight_data()
     {
-        QTest::addColumn<LocalDateTime>("today");
+        QTest::addColumn<weather::LocalDateTime>("today");
         QTest::addColumn<bool>("day");
         QTest::newRow("at sunrise") << at(6, 0, 0) << true;
         QTest::newRow("a nanosecond before sunrise") << at(5, 59, 59, 999999999) << false;
@@ -229,7 +229,7 @@ private slots:
     }
     void dayOrNight()
     {
-        QFETCH(LocalDateTime, today);
+        QFETCH(weather::LocalDateTime, today);
         QFETCH(bool, day);
         QCOMPARE(weather::is_day(today, at(6, 0, 0), at(20, 30, 0)), day);
     }
@@ -312,7 +312,7 @@ private slots:
 
     void dateTimeTexts()
     {
-        const LocalDateTime time{2022, 8, 5, 6, 3, 9, 999999999};
+        const weather::LocalDateTime time{2022, 8, 5, 6, 3, 9, 999999999};
         QCOMPARE(weather::date_time_text(time), std::string("2022-08-05 06:03:09"));
         QCOMPARE(weather::clock_text(time), std::string("06:03"));
     }
@@ -338,13 +338,13 @@ private slots:
         const auto unix_seconds = [] { return floor<seconds>(system_clock::now()).time_since_epoch().count(); };
         for (int attempt = 0; attempt < 3; ++attempt) {
             const std::int64_t before = unix_seconds();
-            const LocalDateTime now = weather::local_now();
+            const weather::LocalDateTime now = weather::local_now();
             const std::int64_t after = unix_seconds();
             if (after < before) continue;  // the clock was set back in between
             QVERIFY(now.nanosecond >= 0 && now.nanosecond < 1000000000);
             bool matched = false;
             for (std::int64_t second = before; second <= after && !matched; ++second) {
-                std::optional<LocalDateTime> expected = weather::local_time(second);
+                std::optional<weather::LocalDateTime> expected = weather::local_time(second);
                 QVERIFY(expected);
                 expected->nanosecond = now.nanosecond;
                 matched = *expected == now;
