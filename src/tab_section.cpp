@@ -40,9 +40,9 @@ private:
     TabButton* tab() const { return static_cast<TabButton*>(widget()); }
 };
 
-QAccessibleInterface* accessible_tab(const QString& className, QObject* object)
+QAccessibleInterface* accessible_tab(const QString& class_name, QObject* object)
 {
-    if (className == QLatin1String(TabButton::staticMetaObject.className()) && object && object->isWidgetType())
+    if (class_name == QLatin1String(TabButton::staticMetaObject.className()) && object && object->isWidgetType())
         return new AccessibleTab(static_cast<TabButton*>(object));
     return nullptr;
 }
@@ -51,7 +51,7 @@ QAccessibleInterface* accessible_tab(const QString& className, QObject* object)
 
 TabButton::TabButton(QWidget* parent) : QPushButton(parent)
 {
-    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessible_tab), true);
+    [[maybe_unused]] static const bool factory_installed = (QAccessible::installFactory(accessible_tab), true);
 }
 
 void TabButton::set_active(bool active)

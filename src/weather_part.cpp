@@ -46,12 +46,12 @@ QLabel* text_label(QWidget* parent, const char* name, QRect rect, const QString&
 }
 
 // The name says what the value beside the picture means.
-QLabel* picture_label(QWidget* parent, QRect rect, const char* mediaPath = nullptr, const char* spokenName = nullptr)
+QLabel* picture_label(QWidget* parent, QRect rect, const char* media_path = nullptr, const char* spoken_name = nullptr)
 {
     auto* label = new QLabel(parent);
     label->setGeometry(rect);
-    if (mediaPath) label->setPixmap(media::pixmap(mediaPath));
-    if (spokenName) label->setAccessibleName(QString::fromUtf8(spokenName));
+    if (media_path) label->setPixmap(media::pixmap(media_path));
+    if (spoken_name) label->setAccessibleName(QString::fromUtf8(spoken_name));
     return label;
 }
 
