@@ -49,10 +49,7 @@ std::optional<QString> answer_command_line(int argc, char* argv[])
 
 }  // namespace
 
-QString application_identity()
-{
-    return QStringLiteral(BRISOLA_APPLICATION_ID);
-}
+QString application_identity() { return QStringLiteral(BRISOLA_APPLICATION_ID); }
 
 bool use_layout_font_resolution()
 {

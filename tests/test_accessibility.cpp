@@ -82,8 +82,8 @@ void hold(Qt::Key key, int repeats)
 {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    auto send = [&](QEvent::Type type, bool autoRepeat) {
-        QKeyEvent event(type, key, modifiers, text, autoRepeat);
+    auto send = [&](QEvent::Type type, bool auto_repeat) {
+        QKeyEvent event(type, key, modifiers, text, auto_repeat);
         QApplication::sendEvent(QApplication::focusWidget(), &event);
     };
     send(QEvent::KeyPress, false);
@@ -141,12 +141,12 @@ QString text_of(QWidget* root, const char* name) { return root->findChild<QLabel
 
 InnerView* inner_view(MainWindow& window) { return window.current_panel()->findChild<InnerView*>(); }
 
-testsupport::HttpResponse weather_answer(int conditionId)
+testsupport::HttpResponse weather_answer(int condition_id)
 {
     return testsupport::HttpResponse::json(
         QStringLiteral(R"({"weather":[{"id":%1}],"main":{"temp":18.4,"pressure":1015},"wind":{"speed":5.1,"deg":240},)"
                        R"("sys":{"sunrise":1660015689,"sunset":1660070912},"name":"Wismar","cod":200})")
-            .arg(conditionId)
+            .arg(condition_id)
             .toUtf8());
 }
 
@@ -507,21 +507,21 @@ private slots:
         press_button(Qt::Key(key));
         const QPointer<QWidget> panel = window.current_panel();
         InnerView* runner = inner_view(window);
-        auto answerOne = runner->findChild<QAbstractButton*>("button_answer_one");
-        auto scoreLine = [](int n) { return QStringLiteral("Leichte Fragen: %1 von 10 korrekt").arg(n); };
-        auto verifyQuestion = [&](int question) {
+        auto answer_one = runner->findChild<QAbstractButton*>("button_answer_one");
+        auto score_line = [](int n) { return QStringLiteral("Leichte Fragen: %1 von 10 korrekt").arg(n); };
+        auto verify_question = [&](int question) {
             QVERIFY(focus_inside(window, runner));
-            QCOMPARE(focused_name(window), answerOne->text().simplified());
+            QCOMPARE(focused_name(window), answer_one->text().simplified());
             QCOMPARE(focused_name(window).left(4), QString("A - "));
             QCOMPARE(focused_description(window), text_of(runner, "label_question").simplified());
             QCOMPARE(spoken_name(runner->findChild<QLabel*>("label_image")),
                      QStringLiteral("Abbildung zu Frage %1").arg(question));
         };
-        QVERIFY(tab_to(window, answerOne->text().simplified()));
+        QVERIFY(tab_to(window, answer_one->text().simplified()));
         console.take();
         int correct = 0;
         for (int question = 1; question <= 10; ++question) {
-            verifyQuestion(question);
+            verify_question(question);
             const int stops = letters.at(question - 1).unicode() - 'A';
             for (int k = 0; k < stops; ++k) press(Qt::Key_Tab);
             QVERIFY(focus_inside(window, runner));
@@ -531,22 +531,22 @@ private slots:
             if (text_of(runner, "label_answers") != score_before) ++correct;
             QVERIFY(focus_inside(window, runner));
             QCOMPARE(focused_name(window), QString("Weiter ..."));
-            QCOMPARE(focused_description(window), scoreLine(correct));
+            QCOMPARE(focused_description(window), score_line(correct));
             press_button(Qt::Key(key));
         }
         QCOMPARE(correct, score);
         QVERIFY(focus_inside(window, runner));
         QCOMPARE(focused_name(window), QString("Neustart"));
-        QCOMPARE(focused_description(window), scoreLine(score));
+        QCOMPARE(focused_description(window), score_line(score));
 
         press_button(Qt::Key(key));
         QVERIFY(focus_inside(window, runner));
         QCOMPARE(focused_name(window), QString("Weiter ..."));
-        QCOMPARE(focused_description(window), scoreLine(0));
+        QCOMPARE(focused_description(window), score_line(0));
         QCOMPARE(spoken_name(runner->findChild<QLabel*>("label_image")), QString("Abbildung zum Neustart"));
 
         press_button(Qt::Key(key));
-        verifyQuestion(1);
+        verify_question(1);
         QCOMPARE(window.current_panel(), panel.data());
         QCOMPARE(console.lines().filter("Error").size(), 10 - score);
         QCOMPARE(console.lines().filter(QRegularExpression("^\\d+$")),
@@ -578,30 +578,30 @@ private slots:
         InnerView* viewer = inner_view(window);
         QVERIFY(tab_to(window, QString::fromUtf8("Nächste Karte")));
         console.take();
-        const bool arrowKeys = forwardKey == Qt::Key_Right;
-        auto verifyCard = [&](int card, const QString& focus) {
+        const bool arrow_keys = forwardKey == Qt::Key_Right;
+        auto verify_card = [&](int card, const QString& focus) {
             QVERIFY(focus_inside(window, viewer));
             QCOMPARE(focused_name(window), focus);
             QCOMPARE(text_of(viewer, "label_info"), QStringLiteral("Von %1 bis 6").arg(card));
         };
         for (int card = 2; card <= 6; ++card) {
             press_button(Qt::Key(forwardKey));
-            verifyCard(card, QString::fromUtf8(card < 6 ? "Nächste Karte" : "Vorherige Karte"));
+            verify_card(card, QString::fromUtf8(card < 6 ? "Nächste Karte" : "Vorherige Karte"));
         }
         QCOMPARE(console.take(), QStringList(5, "Button Forward Clicked!"));
-        if (arrowKeys) {
+        if (arrow_keys) {
             press(Qt::Key_Right);
-            verifyCard(6, QString::fromUtf8("Vorherige Karte"));
+            verify_card(6, QString::fromUtf8("Vorherige Karte"));
             QVERIFY(console.take().isEmpty());
         }
         for (int card = 5; card >= 1; --card) {
             press_button(Qt::Key(backKey));
-            verifyCard(card, QString::fromUtf8(card > 1 ? "Vorherige Karte" : "Nächste Karte"));
+            verify_card(card, QString::fromUtf8(card > 1 ? "Vorherige Karte" : "Nächste Karte"));
         }
         QCOMPARE(console.take(), QStringList(5, "Button Back Clicked!"));
-        if (arrowKeys) {
+        if (arrow_keys) {
             press(Qt::Key_Left);
-            verifyCard(1, QString::fromUtf8("Nächste Karte"));
+            verify_card(1, QString::fromUtf8("Nächste Karte"));
             QVERIFY(console.take().isEmpty());
         }
         QCOMPARE(window.current_panel(), panel.data());
@@ -632,9 +632,9 @@ private slots:
         QVERIFY(click(runner->findChild<QAbstractButton*>("button_answer_one")));
         auto* check = runner->findChild<QAbstractButton*>("quiz_check_button");
         QVERIFY(check->hasFocus());
-        const QImage focusedLook = check->grab().toImage();
+        const QImage focused_look = check->grab().toImage();
         check->clearFocus();
-        QCOMPARE(focusedLook, check->grab().toImage());
+        QCOMPARE(focused_look, check->grab().toImage());
     }
 
     void ctrlQClosesTheWindow_data()

@@ -29,8 +29,8 @@ struct TabRow {
     int index;
     const char* line;
     const char* icon;  // without "_active.png" / ".png"
-    const char* firstPicture;
-    const char* firstHeadline;
+    const char* first_picture;
+    const char* first_headline;
     int cards;
     const Topic* topic;
 };
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(click(button_with_text(&window, menu)));
         const TabRow& first = *tabs_of(menu).first();
         QVERIFY(shows_card(&window, *first.topic, 0));
-        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(first.firstHeadline));
+        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(first.first_headline));
         QVERIFY(marks_active(&window, menu, 0));
         for (const TabRow* row : tabs_of(menu)) {
             auto* tab = button_with_text(&window, QString::fromUtf8(row->label));
@@ -171,9 +171,9 @@ private slots:
         ConsoleCapture console;
         QVERIFY(click(button_with_text(&window, QString::fromUtf8(tab.label))));
         QCOMPARE(console.take(), QStringList{tab.line});
-        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(tab.firstHeadline));
+        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(tab.first_headline));
         QCOMPARE(find<QLabel>(&window, "label_info")->text(), QString("Von 1 bis %1").arg(tab.cards));
-        QCOMPARE(image_of(find<QLabel>(&window, "label_image")->pixmap()), image_of(media::pixmap(tab.firstPicture)));
+        QCOMPARE(image_of(find<QLabel>(&window, "label_image")->pixmap()), image_of(media::pixmap(tab.first_picture)));
         QVERIFY(marks_active(&window, tab.menu, tab.index));
         QCOMPARE(window.findChildren<CardViewer*>().size(), 1);
     }

@@ -42,8 +42,8 @@ struct TopicTable {
     List images;
     List titles;
     List descriptions;
-    int expectedCount;
-    const char* pathPrefix;
+    int expected_count;
+    const char* path_prefix;
 };
 
 const std::vector<TopicTable>& topics()
@@ -78,7 +78,7 @@ struct QuizTable {
     List images;
     List questions;
     List answers[3];
-    const char* pathPrefix;
+    const char* path_prefix;
 };
 
 const std::vector<QuizTable>& quizzes()
@@ -130,8 +130,8 @@ int visibleHeight(const QWidget* widget)
         const auto* above = qobject_cast<const QWidget*>(siblings[i]);
         if (!above || !above->isVisible()) continue;
         const QRect cover = above->geometry();
-        const bool overlapsColumn = cover.left() <= box.right() && cover.right() >= box.left();
-        if (overlapsColumn && cover.top() > box.top() && cover.top() <= bottom) bottom = cover.top() - 1;
+        const bool overlaps_column = cover.left() <= box.right() && cover.right() >= box.left();
+        if (overlaps_column && cover.top() > box.top() && cover.top() <= bottom) bottom = cover.top() - 1;
     }
     return bottom - box.top() + 1;
 }
@@ -168,8 +168,8 @@ QString headlineSizeWrong(const QLabel* label)
     const int size = label->font().pointSize();
     QFont larger = label->font();
     larger.setPointSize(size + 1);
-    const bool largerFits = QFontMetrics(larger).horizontalAdvance(label->text()) <= label->contentsRect().width();
-    if (size == 18 || (size < 18 && !largerFits)) return {};
+    const bool larger_fits = QFontMetrics(larger).horizontalAdvance(label->text()) <= label->contentsRect().width();
+    if (size == 18 || (size < 18 && !larger_fits)) return {};
     return QStringLiteral("label_headline at %1 pt: %2").arg(size).arg(label->text());
 }
 
@@ -242,16 +242,16 @@ void ContentFit::topicTables()
 {
     QFETCH(int, topic);
     const TopicTable& table = topics()[topic];
-    QCOMPARE(int(table.images.size()), table.expectedCount);
+    QCOMPARE(int(table.images.size()), table.expected_count);
     QCOMPARE(table.titles.size(), table.images.size());
     QCOMPARE(table.descriptions.size(), table.images.size());
     for (const char* path : table.images) {
         const QString p = text(path);
-        QVERIFY2(p.startsWith(QLatin1String(table.pathPrefix)), qPrintable(p));
+        QVERIFY2(p.startsWith(QLatin1String(table.path_prefix)), qPrintable(p));
         QVERIFY2(p.endsWith(QLatin1String(".png")), qPrintable(p));
     }
     // Motor topics and the sign topic carry one headline on every card.
-    if (QByteArray(table.name).startsWith("motor") || table.expectedCount == 15) {
+    if (QByteArray(table.name).startsWith("motor") || table.expected_count == 15) {
         for (const char* title : table.titles) QCOMPARE(text(title), text(table.titles.front()));
     }
 }
@@ -318,8 +318,8 @@ void ContentFit::topicMarkers()
         int steps = 0;
         for (int at = 0; (at = d.indexOf(QStringLiteral("%1. (").arg(steps + 1), at)) >= 0;) ++steps;
         QVERIFY2(steps >= 3, qPrintable(d));
-        static const QRegularExpression stepStart(QStringLiteral("\\d+\\. (?!\\((SF|VS):\\) )"));
-        QVERIFY2(!d.contains(stepStart), qPrintable(d));
+        static const QRegularExpression step_start(QStringLiteral("\\d+\\. (?!\\((SF|VS):\\) )"));
+        QVERIFY2(!d.contains(step_start), qPrintable(d));
         static const QRegularExpression tag(QStringLiteral("(\\d+\\. )?\\((SF|VS):\\) "));
         int tags = 0;
         for (auto it = tag.globalMatch(d); it.hasNext(); it.next()) ++tags;
@@ -394,7 +394,7 @@ void ContentFit::quizTables()
     for (const List& answers : table.answers) QCOMPARE(int(answers.size()), 10);
     for (const char* path : table.images) {
         const QString p = text(path);
-        QVERIFY2(p.startsWith(QLatin1String(table.pathPrefix)), qPrintable(p));
+        QVERIFY2(p.startsWith(QLatin1String(table.path_prefix)), qPrintable(p));
         QVERIFY2(p.endsWith(QLatin1String(".png")), qPrintable(p));
     }
 }
@@ -511,18 +511,18 @@ void ContentFit::questionsShowWhole()
     QVERIFY(testsupport::click(testsupport::button_with_text(&panel, tab)));
 
     const auto* question = child<QLabel>(&panel, "label_question");
-    auto* answerA = child<QPushButton>(&panel, "button_answer_one");
-    const auto* answerB = child<QPushButton>(&panel, "button_answer_two");
-    const auto* answerC = child<QPushButton>(&panel, "button_answer_three");
+    auto* answer_a = child<QPushButton>(&panel, "button_answer_one");
+    const auto* answer_b = child<QPushButton>(&panel, "button_answer_two");
+    const auto* answer_c = child<QPushButton>(&panel, "button_answer_three");
     const Quiz& table = quiz::quizzes[std::size_t(quiz)];
     QStringList lost;
     for (std::size_t n = 0; n < kQuizLength; ++n) {
         QCOMPARE(question->text(), text(table.questions[n]));
-        QCOMPARE(answerA->text(), text(table.answers_a[n]));
-        for (const QString& fault : {cutOff(question), cutOff(answerA), cutOff(answerB), cutOff(answerC)}) {
+        QCOMPARE(answer_a->text(), text(table.answers_a[n]));
+        for (const QString& fault : {cutOff(question), cutOff(answer_a), cutOff(answer_b), cutOff(answer_c)}) {
             if (!fault.isEmpty()) lost << QStringLiteral("question %1: %2").arg(n + 1).arg(fault);
         }
-        QVERIFY(testsupport::click(answerA));
+        QVERIFY(testsupport::click(answer_a));
         QVERIFY(testsupport::click(child<QPushButton>(&panel, "quiz_check_button")));
     }
     QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));

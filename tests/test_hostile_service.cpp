@@ -66,12 +66,12 @@ QByteArray wismar_plus(const QByteArray& member)
     return body + "," + member + "}";
 }
 
-HttpResponse slow_response(const QByteArray& body, int pieceBytes, int pauseMs)
+HttpResponse slow_response(const QByteArray& body, int piece_bytes, int pause_ms)
 {
     HttpResponse response = HttpResponse::json(body);
     response.delivery = HttpResponse::Delivery::Slow;
-    response.slow_piece_bytes = pieceBytes;
-    response.slow_pause_ms = pauseMs;
+    response.slow_piece_bytes = piece_bytes;
+    response.slow_pause_ms = pause_ms;
     return response;
 }
 
@@ -150,11 +150,11 @@ private:
     std::atomic<int> connections_ = 0;
 };
 
-WeatherSettings settings_for(const QString& origin, int totalTimeoutMs = 5000)
+WeatherSettings settings_for(const QString& origin, int total_timeout_ms = 5000)
 {
     WeatherSettings settings = testsupport::served_settings(origin);
     settings.connect_timeout = std::chrono::milliseconds(2000);
-    settings.total_timeout = std::chrono::milliseconds(totalTimeoutMs);
+    settings.total_timeout = std::chrono::milliseconds(total_timeout_ms);
     return settings;
 }
 
@@ -205,12 +205,12 @@ private slots:
         const QString slow = "the time limit was reached: .+";
         const QString large = "the answer is larger than 1048576 bytes";
         const QString deep = "the answer does not decode: the answer is nested deeper than 64 levels";
-        const QString notJson = "the answer does not decode: the answer is not JSON";
+        const QString not_json = "the answer does not decode: the answer is not JSON";
         const QString sunrise = "the answer does not decode: sys\\.sunrise cannot be read as local time";
         QTest::newRow("cut mid-body, length known")
             << framed(answer, F::ContentLength, D::CloseMidBody) << 5000 << lost;
         QTest::newRow("cut mid-body, without a length")
-            << framed(answer, F::CloseDelimited, D::CloseMidBody) << 5000 << notJson;
+            << framed(answer, F::CloseDelimited, D::CloseMidBody) << 5000 << not_json;
         QTest::newRow("one byte a second") << slow_response(wismar(), 1, 1000) << 1500 << slow;
         QTest::newRow("headers, then silence") << slow_response(wismar(), 1, 60000) << 800 << slow;
         const QByteArray huge = padded_answer(50 * kMiB);
@@ -222,15 +222,15 @@ private slots:
         QTest::newRow("nested objects in an answer")
             << HttpResponse::json(wismar_plus("\"deep\":" + nested("{\"a\":", "}", 5000))) << 5000 << deep;
         QTest::newRow("only open brackets, 1 MiB") << HttpResponse::json(QByteArray(kMiB, '[')) << 5000 << deep;
-        QTest::newRow("temperature 1e400") << HttpResponse::json(wismar_with("\"temp\":", "1e400")) << 5000 << notJson;
+        QTest::newRow("temperature 1e400") << HttpResponse::json(wismar_with("\"temp\":", "1e400")) << 5000 << not_json;
         QTest::newRow("pressure -1e400") << HttpResponse::json(wismar_with("\"pressure\":", "-1e400")) << 5000
-                                         << notJson;
+                                         << not_json;
         QTest::newRow("wind speed 1e99999")
-            << HttpResponse::json(wismar_with("\"speed\":", "1e99999")) << 5000 << notJson;
+            << HttpResponse::json(wismar_with("\"speed\":", "1e99999")) << 5000 << not_json;
         QTest::newRow("km/h beyond the double range")
             << HttpResponse::json(wismar_with("\"speed\":", "1e308")) << 5000
             << "the answer does not decode: wind\\.speed in km/h is beyond the double range";
-        QTest::newRow("condition 1e400") << HttpResponse::json(wismar_with("\"id\":", "1e400")) << 5000 << notJson;
+        QTest::newRow("condition 1e400") << HttpResponse::json(wismar_with("\"id\":", "1e400")) << 5000 << not_json;
         QTest::newRow("condition beyond 64 bits")
             << HttpResponse::json(wismar_with("\"id\":", "99999999999999999999")) << 5000
             << "the answer does not decode: a weather element has no integer id";
@@ -238,7 +238,7 @@ private slots:
             << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775808")) << 5000
             << "the answer does not decode: the answer lacks an integer sys\\.sunrise";
         QTest::newRow("sunrise with 400 digits")
-            << HttpResponse::json(wismar_with("\"sunrise\":", "1" + QByteArray(400, '0'))) << 5000 << notJson;
+            << HttpResponse::json(wismar_with("\"sunrise\":", "1" + QByteArray(400, '0'))) << 5000 << not_json;
         QTest::newRow("sunrise at the end of 64 bits")
             << HttpResponse::json(wismar_with("\"sunrise\":", "9223372036854775807")) << 5000 << sunrise;
         QTest::newRow("sunrise at the start of 64 bits")

@@ -21,9 +21,9 @@ namespace {
 
 // The frame colour found on the row through the middle of a rectangle,
 // scanning from the right: the x of the rightmost pixel of that colour.
-int rightmost_pixel(const QImage& image, int y, QColor colour, int fromX, int toX)
+int rightmost_pixel(const QImage& image, int y, QColor colour, int from_x, int to_x)
 {
-    for (int x = toX; x >= fromX; --x) {
+    for (int x = to_x; x >= from_x; --x) {
         const QColor c = image.pixelColor(x, y);
         if (qAbs(c.red() - colour.red()) < 12 && qAbs(c.green() - colour.green()) < 12 &&
             qAbs(c.blue() - colour.blue()) < 12)
@@ -138,10 +138,10 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grab().toImage();
-        const int sailRight = rightmost_pixel(image, 55, QColor("#EB3B5A"), 20, 240);
-        const int engineRight = rightmost_pixel(image, 140, QColor("#FF3B30"), 20, 240);
-        QVERIFY(engineRight > 150);
-        QCOMPARE(sailRight, engineRight);
+        const int sail_right = rightmost_pixel(image, 55, QColor("#EB3B5A"), 20, 240);
+        const int engine_right = rightmost_pixel(image, 140, QColor("#FF3B30"), 20, 240);
+        QVERIFY(engine_right > 150);
+        QCOMPARE(sail_right, engine_right);
     }
 
     void sailClickBringsTopicOneCardOneBack()
@@ -177,14 +177,14 @@ private slots:
         program.setReadChannel(QProcess::StandardError);
         program.start();
         QVERIFY(program.waitForStarted());
-        const QByteArray firstFrame = "Flushing QRegion(0,0 850x550) of MainWindow";
+        const QByteArray first_frame = "Flushing QRegion(0,0 850x550) of MainWindow";
         QByteArray log;
         QDeadlineTimer deadline(60000);
-        while (!log.contains(firstFrame) && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        while (!log.contains(first_frame) && !deadline.hasExpired() && program.state() == QProcess::Running) {
             program.waitForReadyRead(int(deadline.remainingTime()));
             log += program.readAllStandardError();
         }
-        QVERIFY2(log.contains(firstFrame), "the window was never painted");
+        QVERIFY2(log.contains(first_frame), "the window was never painted");
         QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();

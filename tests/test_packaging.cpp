@@ -63,11 +63,11 @@ QMap<QString, QString> desktop_entry(const QString& file)
     QMap<QString, QString> entry;
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return entry;
-    bool inGroup = false;
+    bool in_group = false;
     for (const QString& line : QString::fromUtf8(in.readAll()).split('\n')) {
-        if (line.startsWith('[')) inGroup = line == QLatin1String("[Desktop Entry]");
+        if (line.startsWith('[')) in_group = line == QLatin1String("[Desktop Entry]");
         const qsizetype eq = line.indexOf('=');
-        if (inGroup && eq > 0) entry.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        if (in_group && eq > 0) entry.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
     }
     return entry;
 }

@@ -66,8 +66,8 @@ private slots:
         MainWindow window(WeatherClient(testsupport::served_settings(*service_)));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const qsizetype directChildren = window.children().size();
-        QHash<QString, qsizetype> sizeOfKind;
+        const qsizetype direct_children = window.children().size();
+        QHash<QString, qsizetype> size_of_kind;
 
         for (int k = 0; k < 200; ++k) {
             const int kind = k % 6;
@@ -82,12 +82,12 @@ private slots:
 
             QVERIFY2(before.isNull(), qPrintable(QString("switch %1 kept the panel before it").arg(k)));
             QCOMPARE(window.findChildren<Panel*>(Qt::FindDirectChildrenOnly).size(), 1);
-            QCOMPARE(window.children().size(), directChildren);
+            QCOMPARE(window.children().size(), direct_children);
             const QString name = QString::fromLatin1(window.current_panel()->metaObject()->className());
             const qsizetype size = tree_size(window);
-            const auto known = sizeOfKind.constFind(name);
-            if (known == sizeOfKind.constEnd())
-                sizeOfKind.insert(name, size);
+            const auto known = size_of_kind.constFind(name);
+            if (known == size_of_kind.constEnd())
+                size_of_kind.insert(name, size);
             else
                 QVERIFY2(size == *known, qPrintable(QString("switch %1: %2 objects under the window with %3, %4 the "
                                                             "first time")
@@ -96,7 +96,7 @@ private slots:
                                                         .arg(name)
                                                         .arg(*known)));
         }
-        QCOMPARE(sizeOfKind.size(), 6);
+        QCOMPARE(size_of_kind.size(), 6);
         QCOMPARE(service_->requests().size(), 33);
         QVERIFY(console.lines().count(QStringLiteral("Button Sail Clicked!")) >= 33);
     }

@@ -175,8 +175,8 @@ private slots:
             QCOMPARE(q.check()->text(), QString("Weiter ..."));
             QVERIFY(click(q.check()));
         }
-        const QStringList halfWrong{"Error", "6", "Error", "7", "Error", "8", "Error", "9", "Error", "10"};
-        QCOMPARE(console.take(), numbers(1, 5) + halfWrong);
+        const QStringList half_wrong{"Error", "6", "Error", "7", "Error", "8", "Error", "9", "Error", "10"};
+        QCOMPARE(console.take(), numbers(1, 5) + half_wrong);
         QCOMPARE(q.score(), QString("%1 Fragen: 5 von 10 korrekt").arg(word));
         QCOMPARE(q.check()->text(), QString("Neustart"));
     }

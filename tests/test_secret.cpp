@@ -140,10 +140,10 @@ int run_session(int argc, char* argv[])
 }
 
 struct Output {
-    QByteArray standardOutput;
-    QByteArray standardError;
-    int exitCode = -1;
-    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray standard_output;
+    QByteArray standard_error;
+    int exit_code = -1;
+    QProcess::ExitStatus exit_status = QProcess::CrashExit;
 };
 
 Output run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
@@ -155,10 +155,10 @@ Output run(const QString& program, const QStringList& arguments, const QProcessE
     if (!process.waitForStarted()) return output;
     if (!process.waitForFinished(120000)) process.kill();
     process.waitForFinished();
-    output.standardOutput = process.readAllStandardOutput();
-    output.standardError = process.readAllStandardError();
-    output.exitCode = process.exitCode();
-    output.exitStatus = process.exitStatus();
+    output.standard_output = process.readAllStandardOutput();
+    output.standard_error = process.readAllStandardError();
+    output.exit_code = process.exitCode();
+    output.exit_status = process.exitStatus();
     return output;
 }
 
@@ -190,20 +190,20 @@ private slots:
         environment.insert("BRISOLA_WEATHER_ORIGIN", http ? http->origin() : QStringLiteral("https://127.0.0.1:1"));
 
         const Output output = run(QCoreApplication::applicationFilePath(), {"--session"}, environment);
-        QCOMPARE(output.exitStatus, QProcess::NormalExit);
-        QCOMPARE(output.exitCode, 0);
+        QCOMPARE(output.exit_status, QProcess::NormalExit);
+        QCOMPARE(output.exit_code, 0);
         // It was a whole session, and the key was in use.
-        QVERIFY(output.standardOutput.contains("Button Weather Clicked!\n"));
-        QVERIFY(output.standardOutput.contains("Apple Brisola Clicked!\n"));
+        QVERIFY(output.standard_output.contains("Button Weather Clicked!\n"));
+        QVERIFY(output.standard_output.contains("Apple Brisola Clicked!\n"));
         if (service == "served") {
-            QVERIFY(output.standardOutput.contains("\"name\":\"Lübeck\""));
+            QVERIFY(output.standard_output.contains("\"name\":\"Lübeck\""));
             const QList<HttpRequest> requests = http->requests();
             QCOMPARE(requests.size(), 2 + 7 + 6);  // two panels, seven searches, six fall back
             for (const HttpRequest& request : requests)
                 QCOMPARE(request.query().value(0), qMakePair(QByteArray("appid"), QByteArray(kKey)));
         }
-        QCOMPARE(key_piece_in(output.standardOutput, kKey), QByteArray());
-        QCOMPARE(key_piece_in(output.standardError, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standard_output, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standard_error, kKey), QByteArray());
     }
 
     // The program's own start-up reads the key as a user gives it, opens the
@@ -224,34 +224,34 @@ private slots:
         environment.insert("BRISOLA_WEATHER_ORIGIN", http.origin());
         const Output output = run(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe"),
                                   {QStringLiteral("Lübeck"), QStringLiteral("Schlüssel")}, environment);
-        QCOMPARE(output.exitStatus, QProcess::NormalExit);
-        QCOMPARE(output.exitCode, 0);
-        QVERIFY(output.standardOutput.startsWith("Button Weather Clicked!\n"));
-        QVERIFY(output.standardOutput.contains("\"name\":\"Lübeck\""));
-        QVERIFY(output.standardError.contains("weather: the service answered HTTP 401: the key was refused\n"));
+        QCOMPARE(output.exit_status, QProcess::NormalExit);
+        QCOMPARE(output.exit_code, 0);
+        QVERIFY(output.standard_output.startsWith("Button Weather Clicked!\n"));
+        QVERIFY(output.standard_output.contains("\"name\":\"Lübeck\""));
+        QVERIFY(output.standard_error.contains("weather: the service answered HTTP 401: the key was refused\n"));
         QStringList asked;
         for (const HttpRequest& request : http.requests()) {
             QCOMPARE(request.query().value(0), qMakePair(QByteArray("appid"), QByteArray(kKey)));
             asked << testsupport::town_asked(request);
         }
         QCOMPARE(asked, QStringList({"Wismar", "Lübeck", "Schlüssel", "Wismar"}));
-        QCOMPARE(key_piece_in(output.standardOutput, kKey), QByteArray());
-        QCOMPARE(key_piece_in(output.standardError, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standard_output, kKey), QByteArray());
+        QCOMPARE(key_piece_in(output.standard_error, kKey), QByteArray());
     }
 
 private:
     // With every debug message of the toolkit switched on, so that nothing it
     // might say about the request stays hidden.
-    QProcessEnvironment session_environment(bool keyInFile)
+    QProcessEnvironment session_environment(bool key_in_file)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString config = home_.filePath(keyInFile ? "with_key" : "without_key");
+        const QString config = home_.filePath(key_in_file ? "with_key" : "without_key");
         QDir().mkpath(config + "/brisola");
         QFile file(config + "/brisola/brisola.conf");
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(keyInFile ? "[weather]\napi_key=" + QByteArray(kKey) + "\n" : QByteArray());
+            file.write(key_in_file ? "[weather]\napi_key=" + QByteArray(kKey) + "\n" : QByteArray());
         environment.insert("XDG_CONFIG_HOME", config);
-        if (keyInFile)
+        if (key_in_file)
             environment.remove("BRISOLA_OWM_API_KEY");
         else
             environment.insert("BRISOLA_OWM_API_KEY", kKey);

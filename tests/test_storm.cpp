@@ -279,12 +279,12 @@ struct Outcome {
 };
 
 // Both the service and the storm's model decide by this, the model ahead of the click.
-Outcome serve(Weather weather, bool& onceUsed, const QString& q)
+Outcome serve(Weather weather, bool& once_used, const QString& q)
 {
     if (weather == Weather::Refused) return {Outcome::Refused};
     if (weather == Weather::NotFound) return {Outcome::NotFound};
-    if (weather == Weather::NotFoundOnce && !onceUsed) {
-        onceUsed = true;
+    if (weather == Weather::NotFoundOnce && !once_used) {
+        once_used = true;
         return {Outcome::NotFound};
     }
     const Town* town = town_named(q);
@@ -389,7 +389,7 @@ struct WeatherModel {
     QPointer<WeatherPart> panel;
     bool alert = false;
     QString field;
-    QString shownTown;
+    QString shown_town;
 };
 
 const Topic* topic_of(const CardViewer* viewer)
@@ -458,9 +458,9 @@ const QImage& icon_file_image(const QString& file)
 struct Goals {
     QSet<QString> panels;
     QSet<QString> tabs;  // "SailPart/Wind"
-    QSet<int> quizzesFinished;
-    QSet<int> quizzesRestarted;
-    QSet<const Topic*> lastCards;
+    QSet<int> quizzes_finished;
+    QSet<int> quizzes_restarted;
+    QSet<const Topic*> last_cards;
 
     static constexpr int kPanels = 6;
     static constexpr int kTabs = 14;
@@ -469,8 +469,8 @@ struct Goals {
 
     bool reached() const
     {
-        return panels.size() == kPanels && tabs.size() == kTabs && quizzesFinished.size() == kQuizzes &&
-               quizzesRestarted.size() == kQuizzes && lastCards.size() == kTopics;
+        return panels.size() == kPanels && tabs.size() == kTabs && quizzes_finished.size() == kQuizzes &&
+               quizzes_restarted.size() == kQuizzes && last_cards.size() == kTopics;
     }
     QString missing() const
     {
@@ -480,9 +480,9 @@ struct Goals {
         };
         count(panels.size(), kPanels, "panels");
         count(tabs.size(), kTabs, "tabs");
-        count(quizzesFinished.size(), kQuizzes, "quizzes finished");
-        count(quizzesRestarted.size(), kQuizzes, "quizzes restarted");
-        count(lastCards.size(), kTopics, "topics paged to their last card");
+        count(quizzes_finished.size(), kQuizzes, "quizzes finished");
+        count(quizzes_restarted.size(), kQuizzes, "quizzes restarted");
+        count(last_cards.size(), kTopics, "topics paged to their last card");
         return open.join(QStringLiteral(", "));
     }
 };
@@ -522,14 +522,14 @@ private:
     QString step(MainWindow& window, std::mt19937_64& random);
     QString check_window(MainWindow& window);
     bool shows_unfinished_view() const;
-    QString check_tabs(QWidget* panel, QWidget* hit, bool menuClick);
+    QString check_tabs(QWidget* panel, QWidget* hit, bool menu_click);
     QString check_viewer(QWidget* panel, QWidget* hit);
     QString check_runner(QWidget* panel, QWidget* hit, QStringList& lines);
-    QString check_weather(QWidget* panel, bool menuClick, bool searchClick, QStringList& lines);
+    QString check_weather(QWidget* panel, bool menu_click, bool search_click, QStringList& lines);
     void count_fetch(const Outcome& outcome)
     {
-        refusedFetches_ += outcome.kind == Outcome::Refused;
-        failedFetches_ += outcome.kind != Outcome::Answer;
+        refused_fetches_ += outcome.kind == Outcome::Refused;
+        failed_fetches_ += outcome.kind != Outcome::Answer;
     }
 
     static constexpr int kMaxClicks = 20000;
@@ -537,26 +537,26 @@ private:
     std::unique_ptr<HttpsService> service_;
     std::unique_ptr<Gate> gate_;
     std::atomic<int> weather_{int(Weather::Answers)};
-    std::atomic<bool> onceUsed_{false};
+    std::atomic<bool> once_used_{false};
     // The model's view of the click about to be made.
-    Weather clickWeather_ = Weather::Answers;
-    bool modelOnceUsed_ = false;
+    Weather click_weather_ = Weather::Answers;
+    bool model_once_used_ = false;
 
     // The state of one walk, reset when it starts.
     ConsoleCapture* console_ = nullptr;
     testsupport::UrlRecorder* urls_ = nullptr;
-    qsizetype directChildren_ = 0;
+    qsizetype direct_children_ = 0;
     QPointer<QWidget> panel_;
-    QHash<QString, qsizetype> treeSizes_;
+    QHash<QString, qsizetype> tree_sizes_;
     QPointer<QWidget> section_;
-    int activeTab_ = 0;
+    int active_tab_ = 0;
     ViewerModel viewer_;
     RunnerModel runner_;
     WeatherModel weather_model_;
     QHash<QString, int> hits_;
-    int focusLeft_ = 0;
+    int focus_left_ = 0;
     Goals goals_;
-    int alerts_ = 0, refusedFetches_ = 0, failedFetches_ = 0;
+    int alerts_ = 0, refused_fetches_ = 0, failed_fetches_ = 0;
 };
 
 void TestStorm::initTestCase()
@@ -564,9 +564,9 @@ void TestStorm::initTestCase()
     testsupport::use_built_media();
     for (const Town& town : towns()) QVERIFY2(!town.body.isEmpty(), qPrintable(town.name));
     service_ = std::make_unique<HttpsService>([this](const HttpRequest& request) {
-        bool once = onceUsed_.load();
+        bool once = once_used_.load();
         const Outcome outcome = serve(Weather(weather_.load()), once, testsupport::town_asked(request));
-        onceUsed_.store(once);
+        once_used_.store(once);
         return outcome.kind == Outcome::Answer ? HttpResponse::json(outcome.town->body)
                                                : HttpResponse::json(not_found_body(), 404);
     });
@@ -601,22 +601,22 @@ void TestStorm::walk(quint64 seed, int clicks)
     testsupport::UrlRecorder urls;
     console_ = &console;
     urls_ = &urls;
-    treeSizes_.clear();
+    tree_sizes_.clear();
     hits_.clear();
     section_ = nullptr;
     viewer_ = {};
     runner_ = {};
     weather_model_ = {};
-    focusLeft_ = 0;
+    focus_left_ = 0;
     goals_ = {};
-    alerts_ = refusedFetches_ = failedFetches_ = 0;
-    const qsizetype requestsBefore = service_->requests().size();
+    alerts_ = refused_fetches_ = failed_fetches_ = 0;
+    const qsizetype requests_before = service_->requests().size();
 
     MainWindow window(
         WeatherClient(testsupport::served_settings(QStringLiteral("https://127.0.0.1:%1").arg(gate_->port()))));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    directChildren_ = window.children().size();
+    direct_children_ = window.children().size();
     // The models start from what the window shows before the first click.
     QCOMPARE(check_window(window), QString());
     QCOMPARE(check_tabs(panel_, nullptr, true), QString());
@@ -640,9 +640,10 @@ void TestStorm::walk(quint64 seed, int clicks)
     qInfo(
         "storm: %d clicks survived; %lld quizzes finished, %lld restarted, %lld topics to their last card; %lld "
         "requests served, %d fetches failed (%d refused), %d weather panels with the alert",
-        made, static_cast<long long>(goals_.quizzesFinished.size()),
-        static_cast<long long>(goals_.quizzesRestarted.size()), static_cast<long long>(goals_.lastCards.size()),
-        static_cast<long long>(service_->requests().size() - requestsBefore), failedFetches_, refusedFetches_, alerts_);
+        made, static_cast<long long>(goals_.quizzes_finished.size()),
+        static_cast<long long>(goals_.quizzes_restarted.size()), static_cast<long long>(goals_.last_cards.size()),
+        static_cast<long long>(service_->requests().size() - requests_before), failed_fetches_, refused_fetches_,
+        alerts_);
     qInfo("storm: clicks by target: %s", qPrintable(seen.join(", ")));
     if (!clicks)
         QVERIFY2(
@@ -656,14 +657,14 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
 
     // The weather for this click.
     const int w = int(random() % 100);
-    clickWeather_ = w < 70   ? Weather::Answers
-                    : w < 80 ? Weather::NotFound
-                    : w < 90 ? Weather::NotFoundOnce
-                             : Weather::Refused;
-    weather_.store(int(clickWeather_));
-    onceUsed_.store(false);
-    modelOnceUsed_ = false;
-    if (!gate_->set_open(clickWeather_ != Weather::Refused)) return QStringLiteral("the gate did not move");
+    click_weather_ = w < 70   ? Weather::Answers
+                     : w < 80 ? Weather::NotFound
+                     : w < 90 ? Weather::NotFoundOnce
+                              : Weather::Refused;
+    weather_.store(int(click_weather_));
+    once_used_.store(false);
+    model_once_used_ = false;
+    if (!gate_->set_open(click_weather_ != Weather::Refused)) return QStringLiteral("the gate did not move");
 
     // Now and then a town in the field, as a user would type it.
     if (auto* field = child<QLineEdit>(panel_, "textbox"); field && field->isVisible() && chance(10)) {
@@ -677,11 +678,11 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
     // walk dwells on one view for a while, so that quizzes run to their end
     // and topics to their last card; a menu or tab click would reset them.
     // It dwells more readily on a view it has not yet seen to its end.
-    if (focusLeft_ > 0)
-        --focusLeft_;
+    if (focus_left_ > 0)
+        --focus_left_;
     else if (chance(shows_unfinished_view() ? 30 : 5))
-        focusLeft_ = 10 + int(random() % 70);
-    QWidget* focus = focusLeft_ > 0 ? panel_->findChild<InnerView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+        focus_left_ = 10 + int(random() % 70);
+    QWidget* focus = focus_left_ > 0 ? panel_->findChild<InnerView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     QPoint point;
     QList<QAbstractButton*> buttons;
     for (QAbstractButton* button : (focus ? focus : &window)->findChildren<QAbstractButton*>())
@@ -700,52 +701,52 @@ QString TestStorm::step(MainWindow& window, std::mt19937_64& random)
         point = QPoint(int(random() % window.width()), int(random() % window.height()));
     }
     QWidget* hit = window.childAt(point);
-    auto* hitButton = qobject_cast<QAbstractButton*>(hit);
-    if (hitButton && !clickable(hitButton).contains(hitButton->mapFrom(&window, point))) hitButton = nullptr;
-    const QString hitName = !hit                           ? QStringLiteral("window")
-                            : !hit->objectName().isEmpty() ? hit->objectName()
-                            : hitButton                    ? hitButton->text().simplified()
-                                                           : QString::fromLatin1(hit->metaObject()->className());
-    ++hits_[hitName];
-    const qsizetype urlsBefore = urls_->urls.size();
-    const QPointer<QWidget> panelBefore = panel_;
+    auto* hit_button = qobject_cast<QAbstractButton*>(hit);
+    if (hit_button && !clickable(hit_button).contains(hit_button->mapFrom(&window, point))) hit_button = nullptr;
+    const QString hit_name = !hit                           ? QStringLiteral("window")
+                             : !hit->objectName().isEmpty() ? hit->objectName()
+                             : hit_button                   ? hit_button->text().simplified()
+                                                            : QString::fromLatin1(hit->metaObject()->className());
+    ++hits_[hit_name];
+    const qsizetype urls_before = urls_->urls.size();
+    const QPointer<QWidget> panel_before = panel_;
 
     console_->take();
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point);
     flush_deferred_deletes();
     QStringList lines = console_->take();
-    const QString where = QStringLiteral(" (clicked %1 at %2,%3)").arg(hitName).arg(point.x()).arg(point.y());
+    const QString where = QStringLiteral(" (clicked %1 at %2,%3)").arg(hit_name).arg(point.x()).arg(point.y());
 
     // The click's own line comes first.
-    const QString clickLine = hitButton ? click_lines().value(hitButton->text()) : QString();
-    if (hitButton && hit->objectName() == "button_forward") {
+    const QString click_line = hit_button ? click_lines().value(hit_button->text()) : QString();
+    if (hit_button && hit->objectName() == "button_forward") {
         if (lines.value(0) != "Button Forward Clicked!") return "no forward line" + where;
         lines.removeFirst();
-    } else if (hitButton && hit->objectName() == "button_back") {
+    } else if (hit_button && hit->objectName() == "button_back") {
         if (lines.value(0) != "Button Back Clicked!") return "no back line" + where;
         lines.removeFirst();
-    } else if (!clickLine.isEmpty()) {
-        if (lines.value(0) != clickLine)
-            return QStringLiteral("the first line is \"%1\", not \"%2\"").arg(lines.value(0), clickLine) + where;
+    } else if (!click_line.isEmpty()) {
+        if (lines.value(0) != click_line)
+            return QStringLiteral("the first line is \"%1\", not \"%2\"").arg(lines.value(0), click_line) + where;
         lines.removeFirst();
     }
-    const bool linkClick = hitButton && link_labels().contains(hitButton->text());
-    if (urls_->urls.size() - urlsBefore != (linkClick ? 1 : 0))
-        return "addresses handed over: " + QString::number(urls_->urls.size() - urlsBefore) + where;
+    const bool link_click = hit_button && link_labels().contains(hit_button->text());
+    if (urls_->urls.size() - urls_before != (link_click ? 1 : 0))
+        return "addresses handed over: " + QString::number(urls_->urls.size() - urls_before) + where;
 
     // A menu click builds a fresh panel and releases the one before.
-    const bool menuClick = hitButton && hit->parentWidget() == &window;
-    if (!hitButton) hit = nullptr;  // what a click beside every button hits changes nothing
+    const bool menu_click = hit_button && hit->parentWidget() == &window;
+    if (!hit_button) hit = nullptr;  // what a click beside every button hits changes nothing
     QString broken = check_window(window);
-    if (broken.isEmpty() && menuClick && panelBefore) broken = QStringLiteral("the panel before was not released");
-    if (broken.isEmpty() && !menuClick && panelBefore != panel_)
+    if (broken.isEmpty() && menu_click && panel_before) broken = QStringLiteral("the panel before was not released");
+    if (broken.isEmpty() && !menu_click && panel_before != panel_)
         broken = QStringLiteral("the panel changed without a menu click");
     QWidget* panel = panel_;
-    const bool searchClick = hitButton && hit->objectName() == "button_city";
-    if (broken.isEmpty()) broken = check_tabs(panel, menuClick ? nullptr : hit, menuClick);
-    if (broken.isEmpty()) broken = check_viewer(panel, menuClick ? nullptr : hit);
-    if (broken.isEmpty()) broken = check_runner(panel, menuClick ? nullptr : hit, lines);
-    if (broken.isEmpty()) broken = check_weather(panel, menuClick, searchClick, lines);
+    const bool search_click = hit_button && hit->objectName() == "button_city";
+    if (broken.isEmpty()) broken = check_tabs(panel, menu_click ? nullptr : hit, menu_click);
+    if (broken.isEmpty()) broken = check_viewer(panel, menu_click ? nullptr : hit);
+    if (broken.isEmpty()) broken = check_runner(panel, menu_click ? nullptr : hit, lines);
+    if (broken.isEmpty()) broken = check_weather(panel, menu_click, search_click, lines);
     if (broken.isEmpty() && !lines.isEmpty())
         broken = QStringLiteral("lines of no one's: \"%1\"").arg(lines.join("\", \""));
     return broken.isEmpty() ? broken : broken + where;
@@ -760,10 +761,10 @@ QString TestStorm::check_window(MainWindow& window)
     if (panel != window.current_panel()) return QStringLiteral("the panel shown is not the window's current one");
     if (!panel->isVisible() || panel->geometry() != kContentArea)
         return QStringLiteral("the panel is hidden or out of place");
-    if (window.children().size() != directChildren_)
+    if (window.children().size() != direct_children_)
         return QStringLiteral("%1 children of the window, %2 at the start")
             .arg(window.children().size())
-            .arg(directChildren_);
+            .arg(direct_children_);
 
     QString shape = QString::fromLatin1(panel->metaObject()->className());
     for (const char* name : {"label_alert", "textbox"})
@@ -771,9 +772,9 @@ QString TestStorm::check_window(MainWindow& window)
     for (QWidget* inner : panel->findChildren<InnerView*>(Qt::FindDirectChildrenOnly))
         shape += QLatin1Char('/') + QLatin1String(inner->metaObject()->className());
     const qsizetype size = window.findChildren<QObject*>().size();
-    const auto known = treeSizes_.constFind(shape);
-    if (known == treeSizes_.constEnd())
-        treeSizes_.insert(shape, size);
+    const auto known = tree_sizes_.constFind(shape);
+    if (known == tree_sizes_.constEnd())
+        tree_sizes_.insert(shape, size);
     else if (*known != size)
         return QStringLiteral("%1 objects under the window with %2, %3 before").arg(size).arg(shape).arg(*known);
     panel_ = panel;
@@ -783,23 +784,23 @@ QString TestStorm::check_window(MainWindow& window)
 
 bool TestStorm::shows_unfinished_view() const
 {
-    if (viewer_.viewer && viewer_.viewer->parentWidget() == panel_) return !goals_.lastCards.contains(viewer_.topic);
+    if (viewer_.viewer && viewer_.viewer->parentWidget() == panel_) return !goals_.last_cards.contains(viewer_.topic);
     if (runner_.runner && runner_.runner->parentWidget() == panel_)
-        return !goals_.quizzesRestarted.contains(runner_.quiz);
+        return !goals_.quizzes_restarted.contains(runner_.quiz);
     return false;
 }
 
 // The inner view is the one of the active tab, which alone shows its active icon.
-QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menuClick)
+QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menu_click)
 {
     auto* section = qobject_cast<TabSection*>(panel);
     if (!section) return {};
     const QString kind = QString::fromLatin1(section->metaObject()->className());
     const QList<SectionTab> entries = section_tabs().value(kind);
     if (entries.isEmpty()) return QStringLiteral("a section of no known kind: %1").arg(kind);
-    if (menuClick || section != section_) {
+    if (menu_click || section != section_) {
         section_ = section;
-        activeTab_ = 0;
+        active_tab_ = 0;
     }
     QList<QPushButton*> tabs;
     for (QPushButton* button : section->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
@@ -809,15 +810,15 @@ QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menuClick)
         const int k = int(tabs.indexOf(tab));
         if (tab->text() != QString::fromUtf8(entries[k].label))
             return QStringLiteral("tab %1 of %2 reads \"%3\"").arg(k + 1).arg(kind, tab->text());
-        activeTab_ = k;
+        active_tab_ = k;
         goals_.tabs.insert(kind + QLatin1Char('/') + tab->text());
     }
     const QList<InnerView*> inner = section->findChildren<InnerView*>(QString(), Qt::FindDirectChildrenOnly);
     const QString view = inner.size() == 1 ? QString::fromLatin1(inner[0]->metaObject()->className()) : QString();
-    if (view != QLatin1String(entries[activeTab_].view))
-        return QStringLiteral("tab \"%1\" shows %2").arg(QString::fromUtf8(entries[activeTab_].label), view);
+    if (view != QLatin1String(entries[active_tab_].view))
+        return QStringLiteral("tab \"%1\" shows %2").arg(QString::fromUtf8(entries[active_tab_].label), view);
     for (int k = 0; k < tabs.size(); ++k) {
-        const QString file = QString::fromLatin1(entries[k].icon) + (k == activeTab_ ? "_active.png" : ".png");
+        const QString file = QString::fromLatin1(entries[k].icon) + (k == active_tab_ ? "_active.png" : ".png");
         if (icon_image(tabs[k]->icon()) != icon_file_image(file))
             return QStringLiteral("tab \"%1\" does not show %2").arg(tabs[k]->text(), file);
     }
@@ -835,7 +836,7 @@ QString TestStorm::check_viewer(QWidget* panel, QWidget* hit)
         viewer_ = {viewer, topic_of(viewer), 1};
         if (!viewer_.topic) return QStringLiteral("a card viewer of no topic");
     } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_forward") {
-        if (++viewer_.card == int(viewer_.topic->size())) goals_.lastCards.insert(viewer_.topic);
+        if (++viewer_.card == int(viewer_.topic->size())) goals_.last_cards.insert(viewer_.topic);
     } else if (hit && hit->parentWidget() == viewer && hit->objectName() == "button_back") {
         --viewer_.card;
     }
@@ -875,8 +876,8 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
         m = RunnerModel{runner, quiz_of(runner)};
         if (m.quiz < 0) return QStringLiteral("a quiz runner of no quiz");
     } else if (hit && hit->parentWidget() == runner) {
-        const bool answerHit = hit == letters[0] || hit == letters[1] || hit == letters[2];
-        if (answerHit) {
+        const bool answer_hit = hit == letters[0] || hit == letters[1] || hit == letters[2];
+        if (answer_hit) {
             if (m.state != RunnerModel::Question) return QStringLiteral("an answer button took a click out of turn");
             m.state = RunnerModel::Answered;
             if (lines.value(0) == "Error") {
@@ -892,7 +893,7 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                     lines.removeFirst();
                     if (m.index == 9) {
                         m.state = RunnerModel::Finished;
-                        goals_.quizzesFinished.insert(m.quiz);
+                        goals_.quizzes_finished.insert(m.quiz);
                     } else {
                         ++m.index;
                         m.state = RunnerModel::Question;
@@ -902,7 +903,7 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
                     m.state = RunnerModel::RestartScreen;
                     m.count = 0;
                     m.restarted = true;
-                    goals_.quizzesRestarted.insert(m.quiz);
+                    goals_.quizzes_restarted.insert(m.quiz);
                     break;
                 case RunnerModel::RestartScreen:
                     if (lines.value(0) != "0") return QStringLiteral("no index line 0 after the restart");
@@ -923,12 +924,12 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
         if (letter->isVisible() != asking) return QStringLiteral("the answer buttons break the state table");
     if (check->isVisible() == asking) return QStringLiteral("the check button breaks the state table");
     const Quiz& quiz = quiz::quizzes[std::size_t(m.quiz)];
-    const QString checkText = m.state == RunnerModel::Finished        ? QStringLiteral("Neustart")
-                              : m.state == RunnerModel::RestartScreen ? QStringLiteral("Weiter ...")
-                              : m.restarted                           ? QStringLiteral("Weiter ...")
-                                                                      : QStringLiteral("  Weiter ...");
-    if (!asking && check->text() != checkText)
-        return QStringLiteral("the check button reads \"%1\", not \"%2\"").arg(check->text(), checkText);
+    const QString check_text = m.state == RunnerModel::Finished        ? QStringLiteral("Neustart")
+                               : m.state == RunnerModel::RestartScreen ? QStringLiteral("Weiter ...")
+                               : m.restarted                           ? QStringLiteral("Weiter ...")
+                                                                       : QStringLiteral("  Weiter ...");
+    if (!asking && check->text() != check_text)
+        return QStringLiteral("the check button reads \"%1\", not \"%2\"").arg(check->text(), check_text);
     const QString shown = m.state == RunnerModel::RestartScreen
                               ? QStringLiteral("WIEDERHOLE DEIN WISSEN!")
                               : QString::fromUtf8(quiz.questions[std::size_t(m.index)]);
@@ -938,34 +939,34 @@ QString TestStorm::check_runner(QWidget* panel, QWidget* hit, QStringList& lines
     return {};
 }
 
-QString TestStorm::check_weather(QWidget* panel, bool menuClick, bool searchClick, QStringList& lines)
+QString TestStorm::check_weather(QWidget* panel, bool menu_click, bool search_click, QStringList& lines)
 {
     auto* weather = qobject_cast<WeatherPart*>(panel);
     if (!weather) return {};
     WeatherModel& m = weather_model_;
     if (weather != m.panel) {
-        if (!menuClick) return QStringLiteral("a weather panel came without a menu click");
+        if (!menu_click) return QStringLiteral("a weather panel came without a menu click");
         if (!is_date_time(lines.value(0))) return QStringLiteral("no time line");
         lines.removeFirst();
-        const Outcome first = serve(clickWeather_, modelOnceUsed_, QStringLiteral("Wismar"));
+        const Outcome first = serve(click_weather_, model_once_used_, QStringLiteral("Wismar"));
         if (QString broken = take_fetch_lines(lines, first); !broken.isEmpty()) return broken;
         m = WeatherModel{weather, first.kind != Outcome::Answer, QStringLiteral("Wismar"), QStringLiteral("Wismar")};
         count_fetch(first);
         if (m.alert) ++alerts_;
-    } else if (searchClick) {
+    } else if (search_click) {
         if (!is_date_time(lines.value(0))) return QStringLiteral("no time line");
         lines.removeFirst();
-        const Outcome searched = serve(clickWeather_, modelOnceUsed_, m.field);
+        const Outcome searched = serve(click_weather_, model_once_used_, m.field);
         if (QString broken = take_fetch_lines(lines, searched); !broken.isEmpty()) return broken;
         count_fetch(searched);
         if (searched.kind == Outcome::Answer) {
-            m.shownTown = searched.town->name;
+            m.shown_town = searched.town->name;
         } else {
             m.field = QStringLiteral("Wismar");
-            const Outcome fallback = serve(clickWeather_, modelOnceUsed_, QStringLiteral("Wismar"));
+            const Outcome fallback = serve(click_weather_, model_once_used_, QStringLiteral("Wismar"));
             if (QString broken = take_fetch_lines(lines, fallback); !broken.isEmpty()) return broken;
             count_fetch(fallback);
-            if (fallback.kind == Outcome::Answer) m.shownTown = QStringLiteral("Wismar");
+            if (fallback.kind == Outcome::Answer) m.shown_town = QStringLiteral("Wismar");
         }
     }
 
@@ -981,7 +982,7 @@ QString TestStorm::check_weather(QWidget* panel, bool menuClick, bool searchClic
     if (field->text() != m.field)
         return QStringLiteral("the town field reads \"%1\", not \"%2\"").arg(field->text(), m.field);
     const QString shown = child<QLabel>(weather, "label_city_name")->text();
-    if (shown != m.shownTown) return QStringLiteral("the panel shows \"%1\", not \"%2\"").arg(shown, m.shownTown);
+    if (shown != m.shown_town) return QStringLiteral("the panel shows \"%1\", not \"%2\"").arg(shown, m.shown_town);
     return {};
 }
 

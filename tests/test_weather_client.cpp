@@ -239,48 +239,50 @@ private slots:
         const auto replaced = [](const char* where, std::optional<json> value) {
             return body(with(wismar(), json::json_pointer(where), std::move(value)));
         };
-        const QString notJson = "the answer is not JSON";
-        const QString noElements = "the answer has no weather elements";
-        const QString noId = "a weather element has no integer id";
-        const auto lacksNumber = [](const char* path) { return QStringLiteral("the answer lacks a number ") + path; };
-        const auto lacksInteger = [](const char* path) {
+        const QString not_json = "the answer is not JSON";
+        const QString no_elements = "the answer has no weather elements";
+        const QString no_id = "a weather element has no integer id";
+        const auto lacks_number = [](const char* path) { return QStringLiteral("the answer lacks a number ") + path; };
+        const auto lacks_integer = [](const char* path) {
             return QStringLiteral("the answer lacks an integer ") + path;
         };
-        QTest::newRow("not JSON") << QByteArray("<html><body>502 Bad Gateway</body></html>") << 0 << notJson;
-        QTest::newRow("empty body") << QByteArray() << 0 << notJson;
-        QTest::newRow("cut short") << body(wismar()).left(40) << 0 << notJson;
-        QTest::newRow("trailing text") << body(wismar()) + " x" << 0 << notJson;
-        QTest::newRow("invalid UTF-8") << QByteArray("{\"name\": \"W\xFFsmar\"}") << 0 << notJson;
-        QTest::newRow("temp beyond the double range") << body(wismar()).replace("18.45", "1e400") << 0 << notJson;
-        QTest::newRow("city not found") << QByteArray(R"({"cod":"404","message":"city not found"})") << 1 << noElements;
-        QTest::newRow("key refused") << QByteArray(R"({"cod":401,"message":"Invalid API key."})") << 1 << noElements;
-        QTest::newRow("an array") << QByteArray("[1, 2]") << 1 << noElements;
-        QTest::newRow("a number") << QByteArray("42") << 1 << noElements;
-        QTest::newRow("no weather") << replaced("/weather", std::nullopt) << 1 << noElements;
-        QTest::newRow("empty weather") << replaced("/weather", json::array()) << 1 << noElements;
-        QTest::newRow("weather an object") << replaced("/weather", json{{"id", 800}}) << 1 << noElements;
-        QTest::newRow("element without id") << replaced("/weather/1", json{{"main", "Mist"}}) << 1 << noId;
-        QTest::newRow("element not an object") << replaced("/weather/1", 701) << 1 << noId;
-        QTest::newRow("id a string") << replaced("/weather/0/id", "500") << 1 << noId;
-        QTest::newRow("id a double") << replaced("/weather/1/id", 701.0) << 1 << noId;
-        QTest::newRow("id beyond 64 bits") << replaced("/weather/1/id", 18446744073709551615u) << 1 << noId;
-        QTest::newRow("no main") << replaced("/main", std::nullopt) << 1 << lacksNumber("main.temp");
+        QTest::newRow("not JSON") << QByteArray("<html><body>502 Bad Gateway</body></html>") << 0 << not_json;
+        QTest::newRow("empty body") << QByteArray() << 0 << not_json;
+        QTest::newRow("cut short") << body(wismar()).left(40) << 0 << not_json;
+        QTest::newRow("trailing text") << body(wismar()) + " x" << 0 << not_json;
+        QTest::newRow("invalid UTF-8") << QByteArray("{\"name\": \"W\xFFsmar\"}") << 0 << not_json;
+        QTest::newRow("temp beyond the double range") << body(wismar()).replace("18.45", "1e400") << 0 << not_json;
+        QTest::newRow("city not found") << QByteArray(R"({"cod":"404","message":"city not found"})") << 1
+                                        << no_elements;
+        QTest::newRow("key refused") << QByteArray(R"({"cod":401,"message":"Invalid API key."})") << 1 << no_elements;
+        QTest::newRow("an array") << QByteArray("[1, 2]") << 1 << no_elements;
+        QTest::newRow("a number") << QByteArray("42") << 1 << no_elements;
+        QTest::newRow("no weather") << replaced("/weather", std::nullopt) << 1 << no_elements;
+        QTest::newRow("empty weather") << replaced("/weather", json::array()) << 1 << no_elements;
+        QTest::newRow("weather an object") << replaced("/weather", json{{"id", 800}}) << 1 << no_elements;
+        QTest::newRow("element without id") << replaced("/weather/1", json{{"main", "Mist"}}) << 1 << no_id;
+        QTest::newRow("element not an object") << replaced("/weather/1", 701) << 1 << no_id;
+        QTest::newRow("id a string") << replaced("/weather/0/id", "500") << 1 << no_id;
+        QTest::newRow("id a double") << replaced("/weather/1/id", 701.0) << 1 << no_id;
+        QTest::newRow("id beyond 64 bits") << replaced("/weather/1/id", 18446744073709551615u) << 1 << no_id;
+        QTest::newRow("no main") << replaced("/main", std::nullopt) << 1 << lacks_number("main.temp");
         QTest::newRow("main an array") << replaced("/main", json::array({18.45, 1015})) << 1
-                                       << lacksNumber("main.temp");
-        QTest::newRow("no temp") << replaced("/main/temp", std::nullopt) << 1 << lacksNumber("main.temp");
-        QTest::newRow("temp a string") << replaced("/main/temp", "18.45") << 1 << lacksNumber("main.temp");
-        QTest::newRow("temp null") << replaced("/main/temp", nullptr) << 1 << lacksNumber("main.temp");
-        QTest::newRow("pressure a bool") << replaced("/main/pressure", true) << 1 << lacksNumber("main.pressure");
-        QTest::newRow("no wind") << replaced("/wind", std::nullopt) << 1 << lacksNumber("wind.speed");
-        QTest::newRow("no speed") << replaced("/wind/speed", std::nullopt) << 1 << lacksNumber("wind.speed");
+                                       << lacks_number("main.temp");
+        QTest::newRow("no temp") << replaced("/main/temp", std::nullopt) << 1 << lacks_number("main.temp");
+        QTest::newRow("temp a string") << replaced("/main/temp", "18.45") << 1 << lacks_number("main.temp");
+        QTest::newRow("temp null") << replaced("/main/temp", nullptr) << 1 << lacks_number("main.temp");
+        QTest::newRow("pressure a bool") << replaced("/main/pressure", true) << 1 << lacks_number("main.pressure");
+        QTest::newRow("no wind") << replaced("/wind", std::nullopt) << 1 << lacks_number("wind.speed");
+        QTest::newRow("no speed") << replaced("/wind/speed", std::nullopt) << 1 << lacks_number("wind.speed");
         QTest::newRow("km/h beyond the double range")
             << replaced("/wind/speed", 1e308) << 1 << "wind.speed in km/h is beyond the double range";
-        QTest::newRow("deg an object") << replaced("/wind/deg", json::object()) << 1 << lacksNumber("wind.deg");
-        QTest::newRow("no sys") << replaced("/sys", std::nullopt) << 1 << lacksInteger("sys.sunrise");
+        QTest::newRow("deg an object") << replaced("/wind/deg", json::object()) << 1 << lacks_number("wind.deg");
+        QTest::newRow("no sys") << replaced("/sys", std::nullopt) << 1 << lacks_integer("sys.sunrise");
         QTest::newRow("sunrise with a fraction")
-            << replaced("/sys/sunrise", 1660536000.5) << 1 << lacksInteger("sys.sunrise");
-        QTest::newRow("sunrise a string") << replaced("/sys/sunrise", "1660536000") << 1 << lacksInteger("sys.sunrise");
-        QTest::newRow("no sunset") << replaced("/sys/sunset", std::nullopt) << 1 << lacksInteger("sys.sunset");
+            << replaced("/sys/sunrise", 1660536000.5) << 1 << lacks_integer("sys.sunrise");
+        QTest::newRow("sunrise a string")
+            << replaced("/sys/sunrise", "1660536000") << 1 << lacks_integer("sys.sunrise");
+        QTest::newRow("no sunset") << replaced("/sys/sunset", std::nullopt) << 1 << lacks_integer("sys.sunset");
         QTest::newRow("no name") << replaced("/name", std::nullopt) << 1 << "the answer lacks a text name";
         QTest::newRow("name a number") << replaced("/name", 17) << 1 << "the answer lacks a text name";
         QTest::newRow("sunrise beyond the calendar")
@@ -386,11 +388,11 @@ private slots:
         HttpResponse redirect = HttpResponse::json("", 302);
         redirect.headers.append(qMakePair(QByteArray("Location"), QByteArray("/data/2.5/weather?q=Wismar")));
         QTest::newRow("redirect, not followed") << redirect << 0;
-        HttpResponse midBody = HttpResponse::json(body(wismar()));
-        midBody.delivery = HttpResponse::Delivery::CloseMidBody;
-        QTest::newRow("closed mid-body") << midBody << 0;
-        midBody.framing = HttpResponse::Framing::Chunked;
-        QTest::newRow("closed mid-body, chunked") << midBody << 0;
+        HttpResponse mid_body = HttpResponse::json(body(wismar()));
+        mid_body.delivery = HttpResponse::Delivery::CloseMidBody;
+        QTest::newRow("closed mid-body") << mid_body << 0;
+        mid_body.framing = HttpResponse::Framing::Chunked;
+        QTest::newRow("closed mid-body, chunked") << mid_body << 0;
     }
     void answersOverTheServiceThatFail()
     {

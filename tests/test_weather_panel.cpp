@@ -60,9 +60,9 @@ const Town kLuebeck{"Lübeck", 803, 7, 1009.5, 5, 0};
 const Town kMarkup{"<b>Wis</b><img src=\"x.png\">mar", 800, 1, 1, 1, 1};
 const QByteArray kNotFound = R"({"cod":"404","message":"city not found"})";
 
-QString clock(std::int64_t unixTime)
+QString clock(std::int64_t unix_time)
 {
-    const std::time_t t = unixTime;
+    const std::time_t t = unix_time;
     std::tm fields{};
     localtime_r(&t, &fields);
     char text[8];
@@ -76,18 +76,18 @@ public:
     Service()
         : http([this](const HttpRequest& request) {
               const QByteArray q = request.query().value(2).second;
-              json answer_;
-              if (q == "Wismar" && !wismarFails)
-                  answer_ = answer(kWismar, day);
+              json reply;
+              if (q == "Wismar" && !wismar_fails)
+                  reply = answer(kWismar, day);
               else if (q == "l%C3%BCbeck" || q == "L%C3%BCbeck")
-                  answer_ = answer(kLuebeck, day);
+                  reply = answer(kLuebeck, day);
               else if (q == "Markup")
-                  answer_ = answer(kMarkup, day);
+                  reply = answer(kMarkup, day);
               else
                   return HttpResponse::json(kNotFound, 404);
-              QMutexLocker lock(&mutex);
-              last_ = answer_;
-              return HttpResponse::json(QByteArray::fromStdString(answer_.dump()));
+              QMutexLocker lock(&mutex_);
+              last_ = reply;
+              return HttpResponse::json(QByteArray::fromStdString(reply.dump()));
           })
     {
     }
@@ -104,15 +104,15 @@ public:
     // The answer given last.
     json last() const
     {
-        QMutexLocker lock(&mutex);
+        QMutexLocker lock(&mutex_);
         return last_;
     }
 
     std::atomic<bool> day = true;
-    std::atomic<bool> wismarFails = false;
+    std::atomic<bool> wismar_fails = false;
 
 private:
-    mutable QMutex mutex;
+    mutable QMutex mutex_;
     json last_;
 
 public:
@@ -127,9 +127,9 @@ T* child(QWidget* panel, const char* name)
 
 QString text_of(QWidget* panel, const char* name) { return testsupport::label_text(panel, name); }
 
-bool shows_picture(QLabel* label, const char* mediaPath)
+bool shows_picture(QLabel* label, const char* media_path)
 {
-    const QImage expected = media::pixmap(mediaPath).toImage();
+    const QImage expected = media::pixmap(media_path).toImage();
     return label && !expected.isNull() && label->pixmap().toImage() == expected;
 }
 
@@ -217,7 +217,7 @@ private slots:
         };
         struct Expected {
             const char* name;
-            const char* className;
+            const char* class_name;
             QRect rect;
             QString style;
             const char* picture;
@@ -257,7 +257,7 @@ private slots:
             QWidget* widget = children[i];
             const QByteArray where = QByteArray::number(i + 1) + " " + e.name;
             QVERIFY2(widget->objectName() == QLatin1String(e.name), where);
-            QVERIFY2(QByteArray(widget->metaObject()->className()) == e.className, where);
+            QVERIFY2(QByteArray(widget->metaObject()->className()) == e.class_name, where);
             QVERIFY2(widget->geometry() == e.rect, where);
             QVERIFY2(widget->styleSheet() == e.style, where);
             if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -396,7 +396,7 @@ private slots:
         panel.show();
         QVERIFY(search(panel, "Lübeck"));
         const QStringList shown = values(&panel);
-        service.wismarFails = true;
+        service.wismar_fails = true;
         console.take();
 
         QVERIFY(search(panel, "Atlantis"));
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(&panel, "textbox")->text(), QString("Wismar"));
         QCOMPARE(console.take().size(), 3);  // time line and two error answers
 
-        service.wismarFails = false;
+        service.wismar_fails = false;
         QVERIFY(search(panel, "Lübeck"));
         QCOMPARE(text_of(&panel, "label_city_name"), QString("Lübeck"));
     }

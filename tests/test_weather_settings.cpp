@@ -18,8 +18,8 @@ private slots:
     // directory of this test's own.
     void initTestCase()
     {
-        QVERIFY(home.isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+        QVERIFY(home_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.path()));
     }
 
     // CTest names a service origin and an empty CA file: each case starts without them.
@@ -58,8 +58,8 @@ private slots:
         QFETCH(QByteArray, environment);
         QFETCH(QByteArray, file);
         QFETCH(QString, key);
-        QVERIFY(QDir(home.path()).mkpath("brisola"));
-        QFile conf(home.filePath("brisola/brisola.conf"));
+        QVERIFY(QDir(home_.path()).mkpath("brisola"));
+        QFile conf(home_.filePath("brisola/brisola.conf"));
         QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
         conf.write(file.isEmpty() ? QByteArray("[other]\nx=1\n") : "[weather]\napi_key=" + file + "\n");
         conf.close();
@@ -82,8 +82,8 @@ private slots:
     {
         QFETCH(qint64, size);
         QFETCH(bool, read);
-        QVERIFY(QDir(home.path()).mkpath("brisola"));
-        const QString path = home.filePath("brisola/brisola.conf");
+        QVERIFY(QDir(home_.path()).mkpath("brisola"));
+        const QString path = home_.filePath("brisola/brisola.conf");
         QCOMPARE(QString::fromStdString(settings::file_path()), path);
         QFile conf(path);
         QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -122,7 +122,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir home;
+    QTemporaryDir home_;
 };
 
 QTEST_GUILESS_MAIN(TestWeatherSettings)

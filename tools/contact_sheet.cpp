@@ -51,21 +51,21 @@ int main(int argc, char* argv[])
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
 
-    constexpr int cell = 280, labelHeight = 30, columns = 8;
+    constexpr int cell = 280, label_height = 30, columns = 8;
     const int rows = (int(entries.size()) + columns - 1) / columns;
-    QImage sheet(columns * cell, qMax(1, rows) * (cell + labelHeight), QImage::Format_ARGB32);
+    QImage sheet(columns * cell, qMax(1, rows) * (cell + label_height), QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.setFont(QFont("DejaVu Sans", 7));
     for (int i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        const QRect box((i % columns) * cell, (i / columns) * (cell + labelHeight), cell, cell + labelHeight);
+        const QRect box((i % columns) * cell, (i / columns) * (cell + label_height), cell, cell + label_height);
         const QSize shown = e.image.size().boundedTo(QSize(cell - 10, cell - 10));
         const QRect target(box.x() + (cell - shown.width()) / 2, box.y() + (cell - shown.height()) / 2, shown.width(),
                            shown.height());
         painter.fillRect(target.adjusted(-3, -3, 3, 3), groundFor(e.path));
         painter.drawImage(target, e.image.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        painter.drawText(QRect(box.x(), box.y() + cell, cell, labelHeight), Qt::AlignCenter | Qt::TextWrapAnywhere,
+        painter.drawText(QRect(box.x(), box.y() + cell, cell, label_height), Qt::AlignCenter | Qt::TextWrapAnywhere,
                          e.path);
     }
     painter.end();

@@ -174,10 +174,10 @@ private:
         QList<QByteArray> pieces;
         QByteArray body = response.body;
         if (response.delivery == HttpResponse::Delivery::CloseMidBody) body.truncate(body.size() / 2);
-        const qsizetype pieceSize = response.delivery == HttpResponse::Delivery::Slow
-                                        ? qMax(1, response.slow_piece_bytes)
-                                        : qMax<qsizetype>(1, body.size());
-        for (qsizetype at = 0; at < body.size(); at += pieceSize) pieces.append(body.mid(at, pieceSize));
+        const qsizetype piece_size = response.delivery == HttpResponse::Delivery::Slow
+                                         ? qMax(1, response.slow_piece_bytes)
+                                         : qMax<qsizetype>(1, body.size());
+        for (qsizetype at = 0; at < body.size(); at += piece_size) pieces.append(body.mid(at, piece_size));
         if (response.framing == HttpResponse::Framing::Chunked) {
             for (QByteArray& piece : pieces) piece = chunk(piece);
             if (response.delivery != HttpResponse::Delivery::CloseMidBody) pieces.append("0\r\n\r\n");
@@ -248,8 +248,8 @@ HttpsService::HttpsService(Handler handler, Identity identity) : state_(std::mak
                               {"server_untrusted.pem", "server_untrusted.key"}};
     const auto& [certificate, key] = names[int(identity)];
     state_->certificate = QSslCertificate::fromPath(fixture(certificate)).value(0);
-    QFile keyFile(fixture(key));
-    if (keyFile.open(QIODevice::ReadOnly)) state_->key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem);
+    QFile key_file(fixture(key));
+    if (key_file.open(QIODevice::ReadOnly)) state_->key = QSslKey(&key_file, QSsl::Rsa, QSsl::Pem);
     state_->handler = std::move(handler);
 
     state_->anchor = new QObject;
