@@ -3,6 +3,7 @@
 
 #include "weather_part.h"
 
+#include "buttons.h"
 #include "console.h"
 #include "labels.h"
 #include "media.h"
@@ -29,9 +30,6 @@ QString value_style(int points, const char* weight)
 
 constexpr const char* kFieldStyle =
     "background-color: #fff; text-align: center; padding: 2px;color: #34C759; font-size: 18pt; font-weight: semibold;";
-constexpr const char* kButtonStyle =
-    "QPushButton { background-color: #7ED321; text-align: center; padding: 2px; color: #fff; font-size: 18pt; "
-    "font-weight: semibold; } QPushButton:hover { background-color: rgba(27, 109, 123, 0.3); }";
 constexpr const char* kAlertStyle =
     "background-color: rgba(255, 255, 255, 0); text-align: center;color: #fff; font-size: 22pt; font-weight: bold;";
 
@@ -101,10 +99,12 @@ void WeatherPart::build(const WeatherReport& report, const weather::LocalDateTim
     textbox->setStyleSheet(QLatin1String(kFieldStyle));
     textbox->setText(text(report.name));
 
-    button_city = new QPushButton(QStringLiteral("Suche Stadt"), this);
-    button_city->setObjectName(QStringLiteral("button_city"));
-    button_city->setGeometry(410, 35, 135, 40);
-    button_city->setStyleSheet(QLatin1String(kButtonStyle));
+    button_city =
+        make_button(this, {.name = "button_city",
+                           .text = QStringLiteral("Suche Stadt"),
+                           .rect = QRect(410, 35, 135, 40),
+                           .style = button_style(u"background-color: #7ED321; text-align: center; padding: "
+                                                 u"2px; color: #fff; font-size: 18pt; font-weight: semibold;")});
     connect(button_city, &QPushButton::clicked, this, &WeatherPart::search_city);
 
     show_report(report, today);
