@@ -5,15 +5,14 @@
 
 #include "buttons.h"
 #include "console.h"
+#include "labels.h"
 #include "media.h"
 
-#include <QFontMetrics>
 #include <QShortcut>
 
 namespace {
 
 constexpr int kHeadlinePointSize = 18;
-constexpr int kSmallestHeadlinePointSize = 8;
 
 QPushButton* make_arrow(QWidget* parent, const char* name, QRect rect, const char* icon)
 {
@@ -72,25 +71,11 @@ void CardViewer::show_card()
     // The headline below says what the picture shows; its name says where it belongs.
     label_image->setAccessibleName(
         QStringLiteral("Abbildung zu Karte %1 von %2").arg(num_index + 1).arg(topic_.size()));
-    show_headline(QString::fromUtf8(topic_.titles[n]));
+    // The one headline wider than its label takes a smaller size.
+    show_fitted(label_headline, QString::fromUtf8(topic_.titles[n]), kHeadlinePointSize,
+                [this](int size) { return caption_style(size); });
     label_text->setText(QString::fromUtf8(topic_.descriptions[n]));
     label_info->setText(QStringLiteral("Von %1 bis %2").arg(num_index + 1).arg(topic_.size()));
-}
-
-// A headline wider than its label would lose its ends: it takes the largest
-// point size up to 18 at which it shows whole.
-void CardViewer::show_headline(const QString& text)
-{
-    label_headline->ensurePolished();
-    QFont font = label_headline->font();
-    int size = kHeadlinePointSize;
-    for (; size > kSmallestHeadlinePointSize; --size) {
-        font.setPointSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= label_headline->contentsRect().width()) break;
-    }
-    const QString style = caption_style(size);
-    if (label_headline->styleSheet() != style) label_headline->setStyleSheet(style);
-    label_headline->setText(text);
 }
 
 // An arrow that hides hands the focus to the other one.

@@ -35,7 +35,6 @@ protected:
 
 private:
     void show_card();
-    void show_headline(const QString& text);
     void show_arrows();
     void page_on_key(Qt::Key key, QPushButton* arrow, void (CardViewer::*handler)());
 

@@ -25,19 +25,6 @@ QString appeal_style(int point_size)
     return QStringLiteral("background-color: rgba(255, 255, 255, 0); font-size: %1pt; border: none;").arg(point_size);
 }
 
-int fitting_point_size(QLabel* label, int largest)
-{
-    for (int size = largest; size > 8; --size) {
-        label->setStyleSheet(appeal_style(size));
-        label->ensurePolished();
-        const QRect needed =
-            QFontMetrics(label->font())
-                .boundingRect(QRect(QPoint(), kAppealRect.size()), Qt::TextWordWrap | Qt::AlignJustify, label->text());
-        if (needed.height() <= kAppealRect.height()) return size;
-    }
-    return 8;
-}
-
 QPushButton* make_tip_button(QWidget* parent, const char* label, int y, const char* icon, QStringView fill)
 {
     return make_button(parent, {.text = QString::fromUtf8(label),
@@ -63,11 +50,10 @@ DonatePart::DonatePart(QWidget* parent) : Panel(parent, panel_frame_style(u"#30B
         make_tip_button(this, "  Spende direkt auf \n  Seenotretter", 390, "media/Seenot/seenot.png", u"#30B0C7");
     connect(donate_seenot_button, &QPushButton::clicked, this, &DonatePart::donate_seenot);
 
-    label_text = make_label(this, "label_text", kAppealRect);
-    label_text->setText(QString::fromUtf8(kAppeal));
+    label_text = make_label(this, "label_text", kAppealRect, appeal_style(18));
     label_text->setWordWrap(true);
     label_text->setAlignment(Qt::AlignJustify);
-    label_text->setStyleSheet(appeal_style(fitting_point_size(label_text, 18)));
+    show_fitted(label_text, QString::fromUtf8(kAppeal), 18, appeal_style);
 }
 
 void DonatePart::donate_me() { links::follow("Donate Me Clicked!", links::kTip); }

@@ -3,6 +3,8 @@
 
 #include "labels.h"
 
+#include <QFontMetrics>
+
 QLabel* make_label(QWidget* parent, const char* name, QRect rect, const QString& style)
 {
     auto* label = new QLabel(parent);
@@ -11,4 +13,33 @@ QLabel* make_label(QWidget* parent, const char* name, QRect rect, const QString&
     label->setTextFormat(Qt::PlainText);
     if (!style.isEmpty()) label->setStyleSheet(style);
     return label;
+}
+
+namespace {
+
+constexpr int kSmallestFittedPointSize = 8;
+
+bool shows_whole(const QLabel* label, const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QRect box = label->contentsRect();
+    if (!label->wordWrap()) return metrics.horizontalAdvance(text) <= box.width();
+    const int flags = int(label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
+    return metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), flags, text).height() <= box.height();
+}
+
+}  // namespace
+
+void show_fitted(QLabel* label, const QString& text, int largest, const std::function<QString(int)>& style_at)
+{
+    label->ensurePolished();
+    QFont font = label->font();
+    int size = largest;
+    for (; size > kSmallestFittedPointSize; --size) {
+        font.setPointSize(size);
+        if (shows_whole(label, font, text)) break;
+    }
+    // A new style text polishes the label again: only where the size changes.
+    if (const QString style = style_at(size); label->styleSheet() != style) label->setStyleSheet(style);
+    label->setText(text);
 }

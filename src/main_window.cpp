@@ -56,7 +56,7 @@ const MainWindow::MenuButton MainWindow::kMenu[] = {
 
 MainWindow::MainWindow() : MainWindow(WeatherSettings::from_environment()) {}
 
-MainWindow::MainWindow(WeatherClient weather) : weather_(std::move(weather))
+MainWindow::MainWindow(WeatherClient weather) : panel_(kContentArea), weather_(std::move(weather))
 {
     setFixedSize(850, 550);
     setWindowTitle("Brisola - Binnentheorie");
@@ -74,7 +74,7 @@ MainWindow::MainWindow(WeatherClient weather) : weather_(std::move(weather))
         this->*entry.member = button;
     }
 
-    place_panel(new SailPart(this), button_sail);
+    panel_.place(named(new SailPart(this), button_sail));
     // Qt binds the standard Quit keys on X11 and macOS only; Ctrl+Q is that binding, here everywhere.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this, this, &MainWindow::close);
 }
@@ -89,19 +89,10 @@ void MainWindow::handle_weather()
 void MainWindow::handle_settings() { open_panel<SettingPart>("Button Settings Clicked!", button_setting); }
 void MainWindow::handle_donate() { open_panel<DonatePart>("Button Donate Clicked!", button_tip); }
 
-// A panel is named after its menu entry: a screen reader tells where the user is.
-void MainWindow::place_panel(QWidget* panel, const QPushButton* menu_entry)
+QWidget* MainWindow::named(QWidget* panel, const QPushButton* menu_entry)
 {
-    panel_ = panel;
-    panel_->setGeometry(kContentArea);
-    panel_->setAccessibleName(menu_entry->accessibleName());
-}
-
-void MainWindow::show_panel(QWidget* panel, const QPushButton* menu_entry)
-{
-    delete panel_;
-    place_panel(panel, menu_entry);
-    panel_->show();
+    panel->setAccessibleName(menu_entry->accessibleName());
+    return panel;
 }
 
 // A held key presses once: its repeats would race through a quiz.

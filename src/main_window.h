@@ -4,10 +4,10 @@
 #pragma once
 
 #include "console.h"
+#include "panel.h"
 #include "weather_client.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 
 #include <string_view>
@@ -24,7 +24,7 @@ public:
     // Each weather panel fetches through this client.
     explicit MainWindow(WeatherClient weather);
 
-    QWidget* current_panel() const { return panel_; }
+    QWidget* current_panel() const { return panel_.current(); }
 
 public slots:
     void handle_sail();
@@ -47,10 +47,10 @@ private:
     void open_panel(std::string_view click_line, const QPushButton* menu_entry, Arguments&&... arguments)
     {
         console::line(click_line);
-        show_panel(new NewPanel(this, std::forward<Arguments>(arguments)...), menu_entry);
+        panel_.show_instead(named(new NewPanel(this, std::forward<Arguments>(arguments)...), menu_entry));
     }
-    void place_panel(QWidget* panel, const QPushButton* menu_entry);
-    void show_panel(QWidget* panel, const QPushButton* menu_entry);
+    // A panel is named after its menu entry: a screen reader tells where the user is.
+    static QWidget* named(QWidget* panel, const QPushButton* menu_entry);
 
     QPushButton* button_sail;
     QPushButton* button_engine;
@@ -58,6 +58,6 @@ private:
     QPushButton* button_weather;
     QPushButton* button_setting;
     QPushButton* button_tip;
-    QPointer<QWidget> panel_;
+    ViewSlot panel_;
     WeatherClient weather_;
 };

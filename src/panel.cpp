@@ -7,6 +7,19 @@
 
 #include <algorithm>
 
+void ViewSlot::place(QWidget* view)
+{
+    current_ = view;
+    current_->setGeometry(rect_);
+}
+
+void ViewSlot::show_instead(QWidget* view)
+{
+    delete current_;
+    place(view);
+    current_->show();
+}
+
 QString panel_frame_style(QStringView frame_colour)
 {
     return QStringLiteral("background: palette(window); border-radius: 15px; border: 3px solid %1;").arg(frame_colour);

@@ -4,11 +4,30 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringView>
 #include <QWidget>
 
 #include <initializer_list>
+
+// One child shown at a fixed rectangle of its parent and replaced whole: the
+// window's panel, a section's inner view. Only the newest is ever there.
+class ViewSlot {
+public:
+    explicit ViewSlot(QRect rect) : rect_(rect) {}
+
+    QWidget* current() const { return current_; }
+    // The first view: it becomes visible with its parent.
+    void place(QWidget* view);
+    // A later view: the one before is released, this one shown.
+    void show_instead(QWidget* view);
+
+private:
+    QRect rect_;
+    QPointer<QWidget> current_;
+};
 
 // The style text of a Panel framed in one colour.
 QString panel_frame_style(QStringView frame_colour);

@@ -65,7 +65,7 @@ void TabButton::set_active(bool active)
 }
 
 TabSection::TabSection(QWidget* parent, QStringView frame_colour, std::span<const TabEntry> tabs)
-    : Panel(parent, panel_frame_style(frame_colour)), entries_(tabs)
+    : Panel(parent, panel_frame_style(frame_colour)), entries_(tabs), inner_(kInnerArea)
 {
     const QString style = button_style(
         u"padding: 10px; border-radius: 15px; border: 0px solid #30B0C7; text-align: center; "
@@ -78,20 +78,6 @@ TabSection::TabSection(QWidget* parent, QStringView frame_colour, std::span<cons
                                                       .style = style}));
     }
     mark_active(0);
-}
-
-void TabSection::place_inner(QWidget* inner)
-{
-    inner_ = inner;
-    inner_->setGeometry(kInnerArea);
-}
-
-void TabSection::show_inner(int index, QWidget* inner)
-{
-    delete inner_;
-    place_inner(inner);
-    inner_->show();
-    mark_active(index);
 }
 
 void TabSection::mark_active(int index)

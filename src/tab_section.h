@@ -6,7 +6,6 @@
 #include "console.h"
 #include "panel.h"
 
-#include <QPointer>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -56,7 +55,7 @@ protected:
     }
 
     // Places the first inner view; it becomes visible with the panel.
-    void place_inner(QWidget* inner);
+    void place_inner(QWidget* inner) { inner_.place(inner); }
 
     // A tab click: writes its line, shows a new View in place of the old
     // inner view, which is released, and makes that tab the active one.
@@ -64,14 +63,14 @@ protected:
     void open_tab(int index, std::string_view console_line)
     {
         console::line(console_line);
-        show_inner(index, new View(this));
+        inner_.show_instead(new View(this));
+        mark_active(index);
     }
 
 private:
-    void show_inner(int index, QWidget* inner);
     void mark_active(int index);
 
     std::span<const TabEntry> entries_;
     std::vector<TabButton*> tabs_;
-    QPointer<QWidget> inner_;
+    ViewSlot inner_;
 };

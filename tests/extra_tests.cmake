@@ -12,6 +12,15 @@ foreach(zone UTC Europe/Berlin)
     TIMEOUT ${BRISOLA_TEST_TIMEOUT_S})
 endforeach()
 
+# The tip panel's appeal shrinks where a user's text resolution would cut it
+# off; at the program's own 72 dpi it never needs to.
+add_test(NAME test_info_panels_dpi_96 COMMAND test_info_panels tipButtonLabelsHaveTwoLines)
+set_tests_properties(test_info_panels_dpi_96 PROPERTIES
+  ENVIRONMENT "${BRISOLA_TEST_ENVIRONMENT};QT_FONT_DPI=96"
+  ENVIRONMENT_MODIFICATION "${BRISOLA_TEST_ENVIRONMENT_MODIFICATION}"
+  FIXTURES_REQUIRED test_home
+  TIMEOUT ${BRISOLA_TEST_TIMEOUT_S})
+
 # The Debian package: cpack, dpkg-shlibdeps and lintian take their time, so
 # it is built in a run of its own under the label "package"; scripts/test
 # runs every label, ctest -LE package leaves this one out. Where the program
