@@ -26,10 +26,14 @@ QString& base()
 // about 72 MiB, and the cache keeps the 48 MiB shown last.
 constexpr int kCacheLimitKiB = 48 * 1024;
 
-QString two_x_name(const QString& path)
+// The name@2x.png rendering of a file, where the screen is dense and the
+// build made one; empty otherwise.
+QString dense_rendering(const QString& file)
 {
-    const qsizetype dot = path.lastIndexOf('.');
-    return dot < 0 ? path + "@2x" : path.left(dot) + "@2x" + path.mid(dot);
+    if (!qApp || qApp->devicePixelRatio() <= 1.0) return {};
+    const qsizetype dot = file.lastIndexOf('.');
+    const QString dense = dot < 0 ? file + "@2x" : file.left(dot) + "@2x" + file.mid(dot);
+    return QFileInfo::exists(dense) ? dense : QString();
 }
 
 // A PNG goes to Qt's own reader at once: asked to find one, Qt would load
@@ -85,8 +89,7 @@ private:
             return icon_;
         }
         icon_.addPixmap(QPixmap::fromImage(read_image(file_)));
-        const QString dense = two_x_name(file_);
-        if (qApp && qApp->devicePixelRatio() > 1.0 && QFileInfo::exists(dense)) {
+        if (const QString dense = dense_rendering(file_); !dense.isEmpty()) {
             QPixmap rendering = QPixmap::fromImage(read_image(dense));
             rendering.setDevicePixelRatio(2.0);
             icon_.addPixmap(rendering);
@@ -137,8 +140,8 @@ QPixmap pixmap(std::string_view media_path)
     static const bool sized = (QPixmapCache::setCacheLimit(kCacheLimitKiB), true);
     Q_UNUSED(sized);
     const QString file = resolve(media_path);
-    const bool dense = qApp && qApp->devicePixelRatio() > 1.0;
-    const QString source = dense && QFileInfo::exists(two_x_name(file)) ? two_x_name(file) : file;
+    const QString dense = dense_rendering(file);
+    const QString source = dense.isEmpty() ? file : dense;
     QPixmap picture;
     if (QPixmapCache::find(source, &picture)) return picture;
     picture = QPixmap::fromImage(read_image(source));

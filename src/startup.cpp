@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -39,12 +38,14 @@ QString help_text(const QList<QCommandLineOption>& options)
     return text;
 }
 
-// Answers --help and --version with a core application alone, so that they
-// need no display; it is gone before the window's application object comes.
+// Answers --help and --version before any application object exists, so
+// that they need no display, and a start without them pays for no object
+// that would be thrown away.
 std::optional<QString> answer_command_line(int argc, char* argv[])
 {
-    QCoreApplication core(argc, argv);
-    return command_line_answer(QCoreApplication::arguments());
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    return command_line_answer(arguments);
 }
 
 }  // namespace

@@ -249,11 +249,10 @@ static_assert(!std::is_copy_constructible_v<EasyHandle> && !std::is_copy_assigna
 // default bundle stay, and there the extra file stands alone.
 bool set_trust(CURL* handle, const std::string& extra_file)
 {
-    char* ca_path = nullptr;
-    const bool has_ca_path = curl_easy_getinfo(handle, CURLINFO_CAPATH, &ca_path) == CURLE_OK && ca_path;
     if (!extra_file.empty()) return curl_easy_setopt(handle, CURLOPT_CAINFO, extra_file.c_str()) == CURLE_OK;
-    if (has_ca_path) return curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr) == CURLE_OK;
-    return true;
+    char* ca_path = nullptr;
+    if (curl_easy_getinfo(handle, CURLINFO_CAPATH, &ca_path) != CURLE_OK || !ca_path) return true;
+    return curl_easy_setopt(handle, CURLOPT_CAINFO, nullptr) == CURLE_OK;
 }
 
 // libcurl's own words for a failure, unless they hold the key or the address.
@@ -267,19 +266,17 @@ std::string failure_detail(CURLcode code, const char* detail, const WeatherSetti
 
 std::string transfer_cause(CURLcode code, const char* detail, const Download& download, const WeatherSettings& settings)
 {
+    // libcurl ends an answer beyond the limit either way: by its announced
+    // length, or by the write callback's refusal.
+    if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && download.over_limit))
+        return cause("the answer is larger than " + std::to_string(settings.max_body_bytes) + " bytes");
+    if (code == CURLE_WRITE_ERROR && download.out_of_memory) return cause("no memory left for the answer");
     const std::string why = failure_detail(code, detail, settings);
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT: return cause("the time limit was reached: " + why);
         case CURLE_PEER_FAILED_VERIFICATION: return cause("TLS verification failed: " + why);
         case CURLE_SSL_CONNECT_ERROR: return cause("the TLS handshake failed: " + why);
         case CURLE_SSL_CACERT_BADFILE: return cause("the CA file " + settings.ca_file + " holds no certificate");
-        case CURLE_FILESIZE_EXCEEDED:
-            return cause("the answer is larger than " + std::to_string(settings.max_body_bytes) + " bytes");
-        case CURLE_WRITE_ERROR:
-            if (download.over_limit)
-                return cause("the answer is larger than " + std::to_string(settings.max_body_bytes) + " bytes");
-            if (download.out_of_memory) return cause("no memory left for the answer");
-            return cause("the connection failed: " + why);
         default: return cause("the connection failed: " + why);
     }
 }
