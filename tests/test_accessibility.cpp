@@ -219,11 +219,7 @@ private slots:
 
     // Every picture of every panel has a name of its own; none repeats a
     // text of its panel.
-    void everyPictureHasAName_data()
-    {
-        QTest::addColumn<int>("menu");
-        for (int k = 0; k < 6; ++k) QTest::newRow(kMenu[k] + 3) << k;
-    }
+    void everyPictureHasAName_data() { everyButtonIsNamedByItsWords_data(); }
     void everyPictureHasAName()
     {
         QFETCH(int, menu);
@@ -558,16 +554,16 @@ private slots:
     // the arrows do, only where that arrow is shown.
     void topicByKeyboardAlone_data()
     {
-        QTest::addColumn<int>("forwardKey");
-        QTest::addColumn<int>("backKey");
+        QTest::addColumn<int>("forward_key");
+        QTest::addColumn<int>("back_key");
         QTest::newRow("Space on the arrows") << int(Qt::Key_Space) << int(Qt::Key_Space);
         QTest::newRow("Return on the arrows") << int(Qt::Key_Return) << int(Qt::Key_Enter);
         QTest::newRow("Right and Left") << int(Qt::Key_Right) << int(Qt::Key_Left);
     }
     void topicByKeyboardAlone()
     {
-        QFETCH(int, forwardKey);
-        QFETCH(int, backKey);
+        QFETCH(int, forward_key);
+        QFETCH(int, back_key);
         MainWindow window;
         QVERIFY(show_active(window));
         ConsoleCapture console;
@@ -578,14 +574,14 @@ private slots:
         InnerView* viewer = inner_view(window);
         QVERIFY(tab_to(window, QString::fromUtf8("Nächste Karte")));
         console.take();
-        const bool arrow_keys = forwardKey == Qt::Key_Right;
+        const bool arrow_keys = forward_key == Qt::Key_Right;
         auto verify_card = [&](int card, const QString& focus) {
             QVERIFY(focus_inside(window, viewer));
             QCOMPARE(focused_name(window), focus);
             QCOMPARE(text_of(viewer, "label_info"), QStringLiteral("Von %1 bis 6").arg(card));
         };
         for (int card = 2; card <= 6; ++card) {
-            press_button(Qt::Key(forwardKey));
+            press_button(Qt::Key(forward_key));
             verify_card(card, QString::fromUtf8(card < 6 ? "Nächste Karte" : "Vorherige Karte"));
         }
         QCOMPARE(console.take(), QStringList(5, "Button Forward Clicked!"));
@@ -595,7 +591,7 @@ private slots:
             QVERIFY(console.take().isEmpty());
         }
         for (int card = 5; card >= 1; --card) {
-            press_button(Qt::Key(backKey));
+            press_button(Qt::Key(back_key));
             verify_card(card, QString::fromUtf8(card > 1 ? "Vorherige Karte" : "Nächste Karte"));
         }
         QCOMPARE(console.take(), QStringList(5, "Button Back Clicked!"));

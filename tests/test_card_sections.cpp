@@ -16,8 +16,10 @@
 #include <QTest>
 
 using testsupport::button_with_text;
+using testsupport::child;
 using testsupport::click;
 using testsupport::ConsoleCapture;
+using testsupport::image_of;
 using testsupport::same;
 
 namespace {
@@ -69,29 +71,22 @@ QList<const TabRow*> tabs_of(const QString& menu)
     return rows;
 }
 
-QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
-QImage image_of(const QIcon& icon, int size) { return image_of(icon.pixmap(size, size)); }
 QImage icon_file(const QString& file, int size) { return image_of(media::icon(file.toStdString()), size); }
-
-template <class T>
-T* find(QWidget* window, const char* name)
-{
-    T* widget = window->findChild<T*>(QLatin1String(name));
-    if (!widget) qWarning("no %s in the window", name);
-    return widget;
-}
 
 // The window's viewer shows card n of the topic, all from one position, with
 // the arrows by their rule.
 bool shows_card(QWidget* window, const Topic& topic, int n)
 {
-    auto* picture = find<QLabel>(window, "label_image");
-    auto* headline = find<QLabel>(window, "label_headline");
-    auto* text = find<QLabel>(window, "label_text");
-    auto* counter = find<QLabel>(window, "label_info");
-    auto* back = find<QPushButton>(window, "button_back");
-    auto* forward = find<QPushButton>(window, "button_forward");
-    if (!picture || !headline || !text || !counter || !back || !forward) return false;
+    auto* picture = child<QLabel>(window, "label_image");
+    auto* headline = child<QLabel>(window, "label_headline");
+    auto* text = child<QLabel>(window, "label_text");
+    auto* counter = child<QLabel>(window, "label_info");
+    auto* back = child<QPushButton>(window, "button_back");
+    auto* forward = child<QPushButton>(window, "button_forward");
+    if (!picture || !headline || !text || !counter || !back || !forward) {
+        qWarning("the window shows no whole card viewer");
+        return false;
+    }
     return same(headline->text(), QString::fromUtf8(topic.titles[n]), "headline") &&
            same(text->text(), QString::fromUtf8(topic.descriptions[n]), "description") &&
            same(counter->text(), QString("Von %1 bis %2").arg(n + 1).arg(topic.size()), "counter") &&
@@ -143,7 +138,7 @@ private slots:
         QVERIFY(click(button_with_text(&window, menu)));
         const TabRow& first = *tabs_of(menu).first();
         QVERIFY(shows_card(&window, *first.topic, 0));
-        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(first.first_headline));
+        QCOMPARE(child<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(first.first_headline));
         QVERIFY(marks_active(&window, menu, 0));
         for (const TabRow* row : tabs_of(menu)) {
             auto* tab = button_with_text(&window, QString::fromUtf8(row->label));
@@ -171,9 +166,9 @@ private slots:
         ConsoleCapture console;
         QVERIFY(click(button_with_text(&window, QString::fromUtf8(tab.label))));
         QCOMPARE(console.take(), QStringList{tab.line});
-        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(tab.first_headline));
-        QCOMPARE(find<QLabel>(&window, "label_info")->text(), QString("Von 1 bis %1").arg(tab.cards));
-        QCOMPARE(image_of(find<QLabel>(&window, "label_image")->pixmap()), image_of(media::pixmap(tab.first_picture)));
+        QCOMPARE(child<QLabel>(&window, "label_headline")->text(), QString::fromUtf8(tab.first_headline));
+        QCOMPARE(child<QLabel>(&window, "label_info")->text(), QString("Von 1 bis %1").arg(tab.cards));
+        QCOMPARE(image_of(child<QLabel>(&window, "label_image")->pixmap()), image_of(media::pixmap(tab.first_picture)));
         QVERIFY(marks_active(&window, tab.menu, tab.index));
         QCOMPARE(window.findChildren<CardViewer*>().size(), 1);
     }
@@ -190,13 +185,13 @@ private slots:
         window.show();
         QVERIFY(click(button_with_text(&window, tab.menu)));
         QVERIFY(click(button_with_text(&window, QString::fromUtf8(tab.label))));
-        auto* forward = find<QPushButton>(&window, "button_forward");
+        auto* forward = child<QPushButton>(&window, "button_forward");
         QVERIFY(forward);
         QCOMPARE(forward->iconSize(), QSize(50, 50));
         QCOMPARE(image_of(forward->icon(), 50),
                  icon_file(sail ? "media/OtherIcons/forward_icon.png" : "media/OtherIcons/forwarde_icon.png", 50));
         QVERIFY(click(forward));
-        QCOMPARE(image_of(find<QPushButton>(&window, "button_back")->icon(), 50),
+        QCOMPARE(image_of(child<QPushButton>(&window, "button_back")->icon(), 50),
                  icon_file(sail ? "media/OtherIcons/back_icon.png" : "media/OtherIcons/backe_icon.png", 50));
     }
 
@@ -214,12 +209,12 @@ private slots:
         QVERIFY(shows_card(&window, cards, 0));
         const int last = int(cards.size()) - 1;
         for (int n = 1; n <= last; ++n) {
-            QVERIFY(click(find<QPushButton>(&window, "button_forward")));
+            QVERIFY(click(child<QPushButton>(&window, "button_forward")));
             QVERIFY2(shows_card(&window, cards, n), qPrintable(QString("forward to card %1").arg(n + 1)));
         }
         QCOMPARE(console.take(), QStringList(last, "Button Forward Clicked!"));
         for (int n = last - 1; n >= 0; --n) {
-            QVERIFY(click(find<QPushButton>(&window, "button_back")));
+            QVERIFY(click(child<QPushButton>(&window, "button_back")));
             QVERIFY2(shows_card(&window, cards, n), qPrintable(QString("back to card %1").arg(n + 1)));
         }
         QCOMPARE(console.take(), QStringList(last, "Button Back Clicked!"));
@@ -233,8 +228,8 @@ private slots:
         ConsoleCapture console;
         QVERIFY(click(button_with_text(&window, kSail)));
         QVERIFY(click(button_with_text(&window, "Manöver")));
-        QCOMPARE(find<QLabel>(&window, "label_info")->text(), QString("Von 1 bis 6"));
-        for (int i = 0; i < 3; ++i) QVERIFY(click(find<QPushButton>(&window, "button_forward")));
+        QCOMPARE(child<QLabel>(&window, "label_info")->text(), QString("Von 1 bis 6"));
+        for (int i = 0; i < 3; ++i) QVERIFY(click(child<QPushButton>(&window, "button_forward")));
         QCOMPARE(console.lines(),
                  (QStringList{"Button Sail Clicked!", "Button Manoever Clicked!", "Button Forward Clicked!",
                               "Button Forward Clicked!", "Button Forward Clicked!"}));
@@ -246,13 +241,13 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(click(button_with_text(&window, "Manöver")));
-        QVERIFY(click(find<QPushButton>(&window, "button_forward")));
-        QVERIFY(click(find<QPushButton>(&window, "button_forward")));
+        QVERIFY(click(child<QPushButton>(&window, "button_forward")));
+        QVERIFY(click(child<QPushButton>(&window, "button_forward")));
         QVERIFY(click(button_with_text(&window, "Regeln")));
         QVERIFY(shows_card(&window, sail::topics[2], 0));
         QVERIFY(click(button_with_text(&window, "Manöver")));
         QVERIFY(shows_card(&window, sail::topics[1], 0));
-        QVERIFY(click(find<QPushButton>(&window, "button_forward")));
+        QVERIFY(click(child<QPushButton>(&window, "button_forward")));
 
         ConsoleCapture console;
         QVERIFY(click(button_with_text(&window, "Manöver")));
@@ -266,9 +261,9 @@ private slots:
     {
         MainWindow window;
         window.show();
-        QCOMPARE(find<QLabel>(&window, "label_headline")->geometry(), QRect(152, 240, 220, 20));
+        QCOMPARE(child<QLabel>(&window, "label_headline")->geometry(), QRect(152, 240, 220, 20));
         QVERIFY(click(button_with_text(&window, "Regeln")));
-        QCOMPARE(find<QLabel>(&window, "label_headline")->geometry(), QRect(110, 240, 300, 20));
+        QCOMPARE(child<QLabel>(&window, "label_headline")->geometry(), QRect(110, 240, 300, 20));
     }
 
     // Both sections are framed in the sail colour, the motor one too.
@@ -291,12 +286,12 @@ private slots:
         media::set_base_dir(empty.path());
         MainWindow window;
         window.show();
-        const auto* picture = find<QLabel>(&window, "label_image");
+        const auto* picture = child<QLabel>(&window, "label_image");
         QVERIFY(picture->pixmap().isNull());
-        QCOMPARE(find<QLabel>(&window, "label_headline")->text(), QString("Im Wind"));
+        QCOMPARE(child<QLabel>(&window, "label_headline")->text(), QString("Im Wind"));
         ConsoleCapture console;
-        QVERIFY(click(find<QPushButton>(&window, "button_forward")));
-        QCOMPARE(find<QLabel>(&window, "label_info")->text(), QString("Von 2 bis 5"));
+        QVERIFY(click(child<QPushButton>(&window, "button_forward")));
+        QCOMPARE(child<QLabel>(&window, "label_info")->text(), QString("Von 2 bis 5"));
         QCOMPARE(console.lines(), QStringList{"Button Forward Clicked!"});
         testsupport::use_built_media();
     }

@@ -98,7 +98,7 @@ private slots:
     {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<QString>("startOfAnswer");
+        QTest::addColumn<QString>("start_of_answer");
         for (const char* platform : {"", "none-such"}) {
             const QString suffix = *platform ? QStringLiteral(" on none-such") : QStringLiteral(" on no platform");
             QTest::newRow(qPrintable("--version" + suffix)) << "--version" << platform << kVersion;
@@ -109,11 +109,11 @@ private slots:
     {
         QFETCH(QString, option);
         QFETCH(QString, platform);
-        QFETCH(QString, startOfAnswer);
+        QFETCH(QString, start_of_answer);
         const Output output = run_without_display({option}, platform);
         QVERIFY(output.finished);
         QCOMPARE(output.exit_code, 0);
-        QVERIFY2(QString::fromUtf8(output.out).startsWith(startOfAnswer), output.out.constData());
+        QVERIFY2(QString::fromUtf8(output.out).startsWith(start_of_answer), output.out.constData());
         QVERIFY2(!output.err.contains("platform"), output.err.constData());
     }
 

@@ -27,6 +27,8 @@
 #include <memory>
 #include <vector>
 
+using testsupport::child;
+
 namespace {
 
 using List = std::vector<const char*>;
@@ -193,14 +195,6 @@ QString cutOff(const QPushButton* button)
         .arg(box.width())
         .arg(box.height())
         .arg(button->text());
-}
-
-template <typename W>
-W* child(const QWidget* root, const char* name)
-{
-    W* widget = root->findChild<W*>(QLatin1String(name));
-    if (!widget) qFatal("no child %s", name);
-    return widget;
 }
 
 }  // namespace
@@ -478,6 +472,7 @@ void ContentFit::cardsShowWhole()
 
     const auto* headline = child<QLabel>(panel.get(), "label_headline");
     const auto* description = child<QLabel>(panel.get(), "label_text");
+    QVERIFY(headline && description);
     QStringList lost;
     for (std::size_t n = 0; n < topic.size(); ++n) {
         QCOMPARE(headline->text(), text(topic.titles[n]));
@@ -514,6 +509,7 @@ void ContentFit::questionsShowWhole()
     auto* answer_a = child<QPushButton>(&panel, "button_answer_one");
     const auto* answer_b = child<QPushButton>(&panel, "button_answer_two");
     const auto* answer_c = child<QPushButton>(&panel, "button_answer_three");
+    QVERIFY(question && answer_a && answer_b && answer_c);
     const Quiz& table = quiz::quizzes[std::size_t(quiz)];
     QStringList lost;
     for (std::size_t n = 0; n < kQuizLength; ++n) {

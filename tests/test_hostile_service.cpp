@@ -196,7 +196,7 @@ private slots:
     void hostileAnswers_data()
     {
         QTest::addColumn<HttpResponse>("hostile");
-        QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<int>("time_limit_ms");
         QTest::addColumn<QString>("cause");  // after "weather: ", as a regular expression
         const HttpResponse answer = HttpResponse::json(wismar());
         using F = HttpResponse::Framing;
@@ -254,11 +254,11 @@ private slots:
     void hostileAnswers()
     {
         QFETCH(HttpResponse, hostile);
-        QFETCH(int, timeLimitMs);
+        QFETCH(int, time_limit_ms);
         QFETCH(QString, cause);
         QVERIFY(!hostile.body.isEmpty());
         HttpsService service([hostile](const HttpRequest&) { return hostile; });
-        const FailedFetch fetch = fetch_failing(settings_for(service.origin(), timeLimitMs));
+        const FailedFetch fetch = fetch_failing(settings_for(service.origin(), time_limit_ms));
         QVERIFY(fetch.failed);
         QVERIFY2(QRegularExpression("^weather: " + cause + "$").match(fetch.cause).hasMatch(), qPrintable(fetch.cause));
         QCOMPARE(service.requests().size(), 1);
@@ -269,7 +269,7 @@ private slots:
     void hostilePanelAnswers_data()
     {
         QTest::addColumn<HttpResponse>("hostile");
-        QTest::addColumn<int>("timeLimitMs");
+        QTest::addColumn<int>("time_limit_ms");
         QTest::newRow("cut mid-body") << framed(HttpResponse::json(wismar()), HttpResponse::Framing::ContentLength,
                                                 HttpResponse::Delivery::CloseMidBody)
                                       << 5000;
@@ -284,10 +284,10 @@ private slots:
     void firstFetchFailsToTheAlert()
     {
         QFETCH(HttpResponse, hostile);
-        QFETCH(int, timeLimitMs);
+        QFETCH(int, time_limit_ms);
         HttpsService service([hostile](const HttpRequest&) { return hostile; });
         ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), timeLimitMs));
+        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), time_limit_ms));
         QVERIFY(shows_alert_alone(panel));
         QCOMPARE(service.requests().size(), 1);
     }
@@ -297,7 +297,7 @@ private slots:
     void failedSearchShowsWismarAgain()
     {
         QFETCH(HttpResponse, hostile);
-        QFETCH(int, timeLimitMs);
+        QFETCH(int, time_limit_ms);
         const HttpResponse luebeck = HttpResponse::json(testsupport::corpus_file("luebeck_frost.json"));
         HttpsService service([hostile, luebeck](const HttpRequest& request) {
             const QString q = testsupport::town_asked(request);
@@ -305,7 +305,7 @@ private slots:
             return q == "Lübeck" ? luebeck : hostile;
         });
         ConsoleCapture console;
-        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), timeLimitMs));
+        WeatherPart panel(nullptr, "Wismar", settings_for(service.origin(), time_limit_ms));
         panel.show();
         QVERIFY(testsupport::search(&panel, "Rostock"));
         QCOMPARE(panel.findChild<QLineEdit*>("textbox")->text(), QString("Wismar"));
@@ -324,7 +324,7 @@ private slots:
     void handshakeFailures_data()
     {
         QTest::addColumn<HttpsService::Identity>("identity");
-        QTest::addColumn<QByteArray>("plainReply");
+        QTest::addColumn<QByteArray>("plain_reply");
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("cause");
         const QString verification = "TLS verification failed: .+";
@@ -343,12 +343,12 @@ private slots:
     void handshakeFailures()
     {
         QFETCH(HttpsService::Identity, identity);
-        QFETCH(QByteArray, plainReply);
+        QFETCH(QByteArray, plain_reply);
         QFETCH(bool, plain);
         QFETCH(QString, cause);
         FailedFetch fetch;
         if (plain) {
-            PlainPeer peer(plainReply);
+            PlainPeer peer(plain_reply);
             QVERIFY(peer.port() != 0);
             fetch = fetch_failing(settings_for(QStringLiteral("https://127.0.0.1:%1").arg(peer.port())));
             QCOMPARE(peer.connections(), 1);

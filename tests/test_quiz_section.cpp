@@ -15,6 +15,7 @@
 using testsupport::button_with_text;
 using testsupport::click;
 using testsupport::ConsoleCapture;
+using testsupport::image_of;
 using testsupport::same;
 
 namespace {
@@ -32,8 +33,6 @@ const QList<int> kKey[4][3] = {
     {{0, 1, 2}, {7, 8, 9}, {3, 4, 5, 6}},
 };
 
-QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
-
 // The button of a letter by its place: A upper left, B upper right, C lower left.
 QPushButton* answer_button(QWidget* window, QChar letter)
 {
@@ -41,6 +40,18 @@ QPushButton* answer_button(QWidget* window, QChar letter)
                        : letter == 'B' ? "button_answer_two"
                                        : "button_answer_three";
     return window->findChild<QPushButton*>(name);
+}
+
+// Exactly the tab of quiz `active` shows its active icon.
+bool marks_active(QWidget* window, int active)
+{
+    for (int k = 0; k < 4; ++k) {
+        auto* tab = button_with_text(window, kTabs[k]);
+        const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == active ? "_active" : "");
+        if (!tab || !same(image_of(tab->icon(), 25), image_of(media::icon(icon.toStdString()), 25), kTabs[k]))
+            return false;
+    }
+    return true;
 }
 
 QChar wrong_letter(QChar correct) { return correct == 'A' ? 'B' : 'A'; }
@@ -114,11 +125,7 @@ private slots:
         QCOMPARE(text_of(&window, "label_answers"), QString("Leichte Fragen: 0 von 10 korrekt"));
         QVERIFY(!window.findChild<QPushButton*>("quiz_check_button")->isVisible());
         QCOMPARE(window.findChild<QPushButton*>("quiz_check_button")->text(), QString("  Weiter ..."));
-        for (int k = 0; k < 4; ++k) {
-            const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == 0 ? "_active" : "");
-            QCOMPARE(image_of(button_with_text(&window, kTabs[k])->icon().pixmap(25, 25)),
-                     image_of(media::icon(icon.toStdString()).pixmap(25, 25)));
-        }
+        QVERIFY(marks_active(&window, 0));
     }
 
     // A full correct pass, the end, the restart and a second pass.
@@ -270,11 +277,7 @@ private slots:
         QCOMPARE(text_of(&q.window, "label_info"), QString(kTabs[tab]));
         QVERIFY(q.shows_question());
         QCOMPARE(q.window.findChildren<QuizRunner*>().size(), 1);
-        for (int k = 0; k < 4; ++k) {
-            const QString icon = QString("media/Quiz/number_%1%2.png").arg(k + 1).arg(k == tab ? "_active" : "");
-            QCOMPARE(image_of(button_with_text(&q.window, kTabs[k])->icon().pixmap(25, 25)),
-                     image_of(media::icon(icon.toStdString()).pixmap(25, 25)));
-        }
+        QVERIFY(marks_active(&q.window, tab));
     }
 
     void quizFrameIsOrange()

@@ -172,7 +172,7 @@ private slots:
     void sessionNeverWritesTheKey_data()
     {
         QTest::addColumn<QString>("service");
-        QTest::addColumn<bool>("keyInFile");
+        QTest::addColumn<bool>("key_in_file");
         QTest::newRow("served, key in the environment") << "served" << false;
         QTest::newRow("served, key in the settings file") << "served" << true;
         QTest::newRow("untrusted service") << "untrusted" << false;
@@ -181,12 +181,12 @@ private slots:
     void sessionNeverWritesTheKey()
     {
         QFETCH(QString, service);
-        QFETCH(bool, keyInFile);
+        QFETCH(bool, key_in_file);
         std::unique_ptr<HttpsService> http;
         if (service != "none")
             http = std::make_unique<HttpsService>(
                 answer, service == "untrusted" ? HttpsService::Identity::Untrusted : HttpsService::Identity::Localhost);
-        QProcessEnvironment environment = session_environment(keyInFile);
+        QProcessEnvironment environment = session_environment(key_in_file);
         environment.insert("BRISOLA_WEATHER_ORIGIN", http ? http->origin() : QStringLiteral("https://127.0.0.1:1"));
 
         const Output output = run(QCoreApplication::applicationFilePath(), {"--session"}, environment);
@@ -212,15 +212,15 @@ private slots:
     // of it.
     void programNeverWritesTheKey_data()
     {
-        QTest::addColumn<bool>("keyInFile");
+        QTest::addColumn<bool>("key_in_file");
         QTest::newRow("key in the environment") << false;
         QTest::newRow("key in the settings file") << true;
     }
     void programNeverWritesTheKey()
     {
-        QFETCH(bool, keyInFile);
+        QFETCH(bool, key_in_file);
         HttpsService http(answer);
-        QProcessEnvironment environment = session_environment(keyInFile);
+        QProcessEnvironment environment = session_environment(key_in_file);
         environment.insert("BRISOLA_WEATHER_ORIGIN", http.origin());
         const Output output = run(QStringLiteral(BRISOLA_RUNTIME_DIR "/brisola_weather_probe"),
                                   {QStringLiteral("Lübeck"), QStringLiteral("Schlüssel")}, environment);

@@ -56,6 +56,7 @@
 #include <random>
 #include <thread>
 
+using testsupport::child;
 using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
 using testsupport::HttpResponse;
@@ -443,13 +444,12 @@ const QHash<QString, QList<SectionTab>>& section_tabs()
 }
 
 // What the learner sees of an icon; decoded once per file.
-QImage icon_image(const QIcon& icon) { return icon.pixmap(25, 25).toImage().convertToFormat(QImage::Format_ARGB32); }
 
 const QImage& icon_file_image(const QString& file)
 {
     static QHash<QString, QImage> images;
     auto known = images.find(file);
-    if (known == images.end()) known = images.insert(file, icon_image(media::icon(file.toStdString())));
+    if (known == images.end()) known = images.insert(file, testsupport::image_of(media::icon(file.toStdString()), 25));
     return *known;
 }
 
@@ -486,12 +486,6 @@ struct Goals {
         return open.join(QStringLiteral(", "));
     }
 };
-
-template <class T>
-T* child(QWidget* parent, const char* name)
-{
-    return parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
-}
 
 // A push button takes a click only inside its drawn frame, not in the margin
 // of its style text (the sail menu button has one on its right).
@@ -819,7 +813,7 @@ QString TestStorm::check_tabs(QWidget* panel, QWidget* hit, bool menu_click)
         return QStringLiteral("tab \"%1\" shows %2").arg(QString::fromUtf8(entries[active_tab_].label), view);
     for (int k = 0; k < tabs.size(); ++k) {
         const QString file = QString::fromLatin1(entries[k].icon) + (k == active_tab_ ? "_active.png" : ".png");
-        if (icon_image(tabs[k]->icon()) != icon_file_image(file))
+        if (testsupport::image_of(tabs[k]->icon(), 25) != icon_file_image(file))
             return QStringLiteral("tab \"%1\" does not show %2").arg(tabs[k]->text(), file);
     }
     return {};

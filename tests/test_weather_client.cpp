@@ -120,8 +120,8 @@ private slots:
     void timesReadInTheComputersZone_data()
     {
         QTest::addColumn<QString>("zone");
-        QTest::addColumn<qint64>("unixTime");
-        QTest::addColumn<QString>("dateTime");
+        QTest::addColumn<qint64>("unix_time");
+        QTest::addColumn<QString>("date_time");
         QTest::newRow("UTC, August") << "UTC" << qint64(1660536000) << "2022-08-15 04:00:00";
         QTest::newRow("UTC, January") << "UTC" << qint64(1642230000) << "2022-01-15 07:00:00";
         QTest::newRow("Berlin, summer time") << "Europe/Berlin" << qint64(1660536000) << "2022-08-15 06:00:00";
@@ -132,18 +132,18 @@ private slots:
     void timesReadInTheComputersZone()
     {
         QFETCH(QString, zone);
-        QFETCH(qint64, unixTime);
-        QFETCH(QString, dateTime);
+        QFETCH(qint64, unix_time);
+        QFETCH(QString, date_time);
         if (qEnvironmentVariable("TZ") != zone) QSKIP("another zone");
         ConsoleCapture console;
         const json answer =
-            with(with(wismar(), "/sys/sunrise"_json_pointer, unixTime), "/sys/sunset"_json_pointer, unixTime);
+            with(with(wismar(), "/sys/sunrise"_json_pointer, unix_time), "/sys/sunset"_json_pointer, unix_time);
         const std::optional<WeatherReport> report = Decoding().decode(answer.dump());
         QVERIFY(report);
-        QCOMPARE(console.lines().value(2), dateTime);
-        QCOMPARE(QString::fromStdString(report->sunrise_time_string), dateTime.mid(11, 5));
-        QCOMPARE(QString::fromStdString(report->sunset_time_string), dateTime.mid(11, 5));
-        QCOMPARE(QString::fromStdString(weather::date_time_text(report->sunset_time)), dateTime);
+        QCOMPARE(console.lines().value(2), date_time);
+        QCOMPARE(QString::fromStdString(report->sunrise_time_string), date_time.mid(11, 5));
+        QCOMPARE(QString::fromStdString(report->sunset_time_string), date_time.mid(11, 5));
+        QCOMPARE(QString::fromStdString(weather::date_time_text(report->sunset_time)), date_time);
     }
 
     void requestCarriesKeyUnitsAndTheWholeTown_data()
@@ -234,7 +234,7 @@ private slots:
     void answersThatFail_data()
     {
         QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("linesPrinted");
+        QTest::addColumn<int>("lines_printed");
         QTest::addColumn<QString>("cause");
         const auto replaced = [](const char* where, std::optional<json> value) {
             return body(with(wismar(), json::json_pointer(where), std::move(value)));
@@ -293,13 +293,13 @@ private slots:
     void answersThatFail()
     {
         QFETCH(QByteArray, answer);
-        QFETCH(int, linesPrinted);
+        QFETCH(int, lines_printed);
         QFETCH(QString, cause);
         ConsoleCapture console;
         Decoding decoding;
         QVERIFY(!decoding.decode(answer.toStdString()));
-        QCOMPARE(console.lines().size(), linesPrinted);
-        if (linesPrinted > 0)
+        QCOMPARE(console.lines().size(), lines_printed);
+        if (lines_printed > 0)
             QVERIFY(json::parse(console.lines()[0].toStdString()) == json::parse(answer.toStdString()));
         QCOMPARE(decoding.causes, QStringList{"weather: the answer does not decode: " + cause});
     }
@@ -376,7 +376,7 @@ private slots:
     void answersOverTheServiceThatFail_data()
     {
         QTest::addColumn<HttpResponse>("response");
-        QTest::addColumn<int>("linesPrinted");
+        QTest::addColumn<int>("lines_printed");
         QTest::newRow("404 without the members")
             << HttpResponse::json(R"({"cod":"404","message":"city not found"})", 404) << 1;
         QTest::newRow("not JSON") << HttpResponse::json("<html>Service Unavailable</html>", 503) << 0;
@@ -397,11 +397,11 @@ private slots:
     void answersOverTheServiceThatFail()
     {
         QFETCH(HttpResponse, response);
-        QFETCH(int, linesPrinted);
+        QFETCH(int, lines_printed);
         HttpsService service([response](const HttpRequest&) { return response; });
         ConsoleCapture console;
         QVERIFY(!fetch(served_settings(service)));
-        QCOMPARE(console.lines().size(), linesPrinted);
+        QCOMPARE(console.lines().size(), lines_printed);
         QCOMPARE(service.requests().size(), 1);
     }
 
@@ -429,7 +429,7 @@ private slots:
     void transportFailuresPrintNothing_data()
     {
         QTest::addColumn<HttpsService::Identity>("identity");
-        QTest::addColumn<bool>("trustTestCa");
+        QTest::addColumn<bool>("trust_test_ca");
         QTest::newRow("untrusted certificate") << HttpsService::Identity::Untrusted << true;
         QTest::newRow("certificate of another host") << HttpsService::Identity::OtherHost << true;
         QTest::newRow("test CA not added") << HttpsService::Identity::Localhost << false;
@@ -437,10 +437,10 @@ private slots:
     void transportFailuresPrintNothing()
     {
         QFETCH(HttpsService::Identity, identity);
-        QFETCH(bool, trustTestCa);
+        QFETCH(bool, trust_test_ca);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(body(wismar())); }, identity);
         WeatherSettings settings = served_settings(service);
-        if (!trustTestCa) settings.ca_file.clear();
+        if (!trust_test_ca) settings.ca_file.clear();
         ConsoleCapture console;
         QVERIFY(!fetch(settings));
         QVERIFY(console.lines().isEmpty());
@@ -477,7 +477,7 @@ private slots:
 
     void bodyLimit_data()
     {
-        QTest::addColumn<int>("extraBytes");
+        QTest::addColumn<int>("extra_bytes");
         QTest::addColumn<HttpResponse::Framing>("framing");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("at the limit, length known") << 0 << HttpResponse::Framing::ContentLength << true;
@@ -488,12 +488,12 @@ private slots:
     }
     void bodyLimit()
     {
-        QFETCH(int, extraBytes);
+        QFETCH(int, extra_bytes);
         QFETCH(HttpResponse::Framing, framing);
         QFETCH(bool, accepted);
         constexpr int limit = 4096;
         QByteArray padded = body(wismar());
-        padded += QByteArray(limit + extraBytes - padded.size(), ' ');
+        padded += QByteArray(limit + extra_bytes - padded.size(), ' ');
         HttpResponse response = HttpResponse::json(padded);
         response.framing = framing;
         HttpsService service([response](const HttpRequest&) { return response; });
@@ -554,7 +554,7 @@ private slots:
         QTest::addColumn<Setting>("setting");
         QTest::addColumn<HttpsService::Identity>("identity");
         QTest::addColumn<HttpResponse>("response");
-        QTest::addColumn<int>("linesWritten");
+        QTest::addColumn<int>("lines_written");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QString>("cause");  // the whole line, as a regular expression
         using I = HttpsService::Identity;
@@ -618,7 +618,7 @@ private slots:
         QFETCH(Setting, setting);
         QFETCH(HttpsService::Identity, identity);
         QFETCH(HttpResponse, response);
-        QFETCH(int, linesWritten);
+        QFETCH(int, lines_written);
         QFETCH(int, requests);
         QFETCH(QString, cause);
         HttpsService service([response](const HttpRequest&) { return response; }, identity);
@@ -637,7 +637,7 @@ private slots:
         const bool fetched = fetch(settings).has_value();
         streams.restore();
         QVERIFY(!fetched);
-        QCOMPARE(streams.output.count('\n'), linesWritten);
+        QCOMPARE(streams.output.count('\n'), lines_written);
         QCOMPARE(streams.error.count('\n'), 1);
         const QString line = QString::fromUtf8(streams.error).chopped(1);
         QVERIFY2(QRegularExpression(cause).match(line).hasMatch(), qPrintable(line));

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <ctime>
 
+using testsupport::child;
 using testsupport::click;
 using testsupport::ConsoleCapture;
 using testsupport::HttpRequest;
@@ -118,12 +119,6 @@ private:
 public:
     HttpsService http;
 };
-
-template <typename T>
-T* child(QWidget* panel, const char* name)
-{
-    return panel->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-}
 
 QString text_of(QWidget* panel, const char* name) { return testsupport::label_text(panel, name); }
 
@@ -428,7 +423,7 @@ private slots:
     void alertAloneWhenTheFirstFetchFails_data()
     {
         QTest::addColumn<int>("failure");
-        QTest::addColumn<int>("fetchLines");
+        QTest::addColumn<int>("fetch_lines");
         QTest::newRow("nothing listening") << 0 << 0;
         QTest::newRow("error answer") << 1 << 1;
         QTest::newRow("untrusted service") << 2 << 0;
@@ -436,7 +431,7 @@ private slots:
     void alertAloneWhenTheFirstFetchFails()
     {
         QFETCH(int, failure);
-        QFETCH(int, fetchLines);
+        QFETCH(int, fetch_lines);
         HttpsService service([](const HttpRequest&) { return HttpResponse::json(kNotFound, 404); },
                              failure == 2 ? HttpsService::Identity::Untrusted : HttpsService::Identity::Localhost);
         const WeatherSettings settings =
@@ -453,7 +448,7 @@ private slots:
         QCOMPARE(alert->alignment(), Qt::AlignCenter);
         QCOMPARE(alert->styleSheet(), QString("background-color: rgba(255, 255, 255, 0); text-align: center;color: "
                                               "#fff; font-size: 22pt; font-weight: bold;"));
-        QCOMPARE(console.lines().size(), 1 + fetchLines);
+        QCOMPARE(console.lines().size(), 1 + fetch_lines);
         QVERIFY(kTimeLine.match(console.lines()[0]).hasMatch());
     }
 

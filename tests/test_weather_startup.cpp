@@ -111,7 +111,7 @@ private slots:
     // the alert, nothing sent, and one line on standard error saying why.
     void weatherLibraryThatCannotBeOpened_data()
     {
-        QTest::addColumn<QString>("inItsPlace");  // beside the program; empty: nothing
+        QTest::addColumn<QString>("in_its_place");  // beside the program; empty: nothing
         QTest::addColumn<QString>("cause");
         QTest::newRow("missing") << QString()
                                  << "^weather: the weather library cannot be opened: .*/lib/.*/brisola/"
@@ -125,13 +125,13 @@ private slots:
     }
     void weatherLibraryThatCannotBeOpened()
     {
-        QFETCH(QString, inItsPlace);
+        QFETCH(QString, in_its_place);
         QFETCH(QString, cause);
         QTemporaryDir tree;
         QVERIFY(QDir(tree.path()).mkpath("bin"));
         const QString probe = tree.filePath("bin/brisola_weather_probe");
         QVERIFY(QFile::copy(kProbe, probe));
-        if (!inItsPlace.isEmpty()) QVERIFY(QFile::copy(inItsPlace, tree.filePath("bin/libbrisola_weather.so")));
+        if (!in_its_place.isEmpty()) QVERIFY(QFile::copy(in_its_place, tree.filePath("bin/libbrisola_weather.so")));
         const int before = int(service_.requests().size());
 
         const Run run = run_probe(served(), probe);

@@ -55,6 +55,10 @@ bool click(QAbstractButton* button)
     return true;
 }
 
+QImage image_of(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+QImage image_of(const QIcon& icon, int size) { return image_of(icon.pixmap(size, size)); }
+
 QAbstractButton* button_with_text(QWidget* root, const QString& text)
 {
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <QDebug>
+#include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QWidget>
 
 class QAbstractButton;
-class QWidget;
 
 namespace testsupport {
 
@@ -52,6 +55,18 @@ public slots:
 // A left click in the middle of a visible button, as a user makes it; false
 // (with the reason in the log) when there is no such button to click.
 [[nodiscard]] bool click(QAbstractButton* button);
+
+// The widget of this object name at or below root; nullptr where there is
+// none, or no root.
+template <class T>
+T* child(const QWidget* root, const char* name)
+{
+    return root ? root->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+// What a picture, or an icon drawn at size by size, shows: to compare pixel for pixel.
+QImage image_of(const QPixmap& pixmap);
+QImage image_of(const QIcon& icon, int size);
 
 // The button of this text among the visible children of root.
 QAbstractButton* button_with_text(QWidget* root, const QString& text);
