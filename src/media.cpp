@@ -3,6 +3,8 @@
 
 #include "media.h"
 
+#include "console.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,6 +12,7 @@
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QSet>
 
 namespace media {
 namespace {
@@ -36,17 +39,34 @@ QString dense_rendering(const QString& file)
     return QFileInfo::exists(dense) ? dense : QString();
 }
 
+// A picture that cannot be loaded shows as empty; the operator learns which
+// on standard error, once per file.
+void report_missing(const QString& file)
+{
+    static QSet<QString> reported;
+    if (reported.contains(file)) return;
+    reported.insert(file);
+    console::notice("media: cannot load " + file.toStdString());
+}
+
 // A PNG goes to Qt's own reader at once: asked to find one, Qt would load
 // every format plugin (JPEG's and GIF's with their libraries) for the first
 // picture.
 QImage read_image(const QString& file)
 {
+    // Qt's reader would warn of the missing file as well.
+    if (!QFileInfo::exists(file)) {
+        report_missing(file);
+        return {};
+    }
     QImageReader reader(file);
     if (file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
         reader.setFormat("png");
         reader.setAutoDetectImageFormat(false);
     }
-    return reader.read();
+    QImage image = reader.read();
+    if (image.isNull()) report_missing(file);
+    return image;
 }
 
 // Decodes its file when the icon is first drawn or asked for a picture, so
@@ -86,6 +106,7 @@ private:
         if (!icon_.isNull()) return icon_;
         if (!file_.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
             icon_ = QIcon(file_);  // an ICO holds several sizes
+            if (icon_.availableSizes().isEmpty()) report_missing(file_);
             return icon_;
         }
         icon_.addPixmap(QPixmap::fromImage(read_image(file_)));
@@ -158,7 +179,9 @@ QIcon icon(std::string_view media_path)
     QHash<QString, QIcon>& icons = icon_cache();
     const QString file = resolve(media_path);
     if (const auto known = icons.constFind(file); known != icons.constEnd()) return *known;
-    const QIcon loaded = QFileInfo(file).isFile() ? QIcon(new FileIconEngine(file)) : QIcon();
+    const bool there = QFileInfo(file).isFile();
+    if (!there) report_missing(file);
+    const QIcon loaded = there ? QIcon(new FileIconEngine(file)) : QIcon();
     icons.insert(file, loaded);
     return loaded;
 }

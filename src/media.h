@@ -11,7 +11,7 @@
 
 // Media paths ("media/UnterSegel/Wind/imWind.png", also with a leading "./")
 // name files below the resource directory. A file that cannot be loaded gives
-// an empty picture or no icon, silently.
+// an empty picture or no icon, and once one line on standard error.
 namespace media {
 
 // The resource directory for a program in program_dir: program_dir itself when it

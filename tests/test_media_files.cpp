@@ -4,6 +4,7 @@
 // Every picture the program names in its sources is there after the build.
 #include "media.h"
 #include "test_support.h"
+#include "weather_support.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -81,10 +82,20 @@ private slots:
         QCOMPARE(media::find_base_dir(tree.path() + "/bin"), tree.path() + "/bin");
     }
 
-    void missingFileGivesNothing()
+    // A file that cannot be loaded gives nothing on the screen, and one line
+    // naming it on standard error however often it is asked for.
+    void missingFileGivesNothingAndOneLine()
     {
-        QVERIFY(media::pixmap("media/nowhere.png").isNull());
-        QVERIFY(media::icon("media/nowhere.png").isNull());
+        testsupport::StandardStreams streams;
+        const bool nothing =
+            media::pixmap("media/nowhere.png").isNull() && media::pixmap("media/nowhere.png").isNull() &&
+            media::icon("media/nowhere_icon.png").isNull() && media::icon("media/nowhere_icon.png").isNull();
+        streams.restore();
+        QVERIFY(nothing);
+        QCOMPARE(QString::fromUtf8(streams.error).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"media: cannot load " + media::resolve("media/nowhere.png"),
+                              "media: cannot load " + media::resolve("media/nowhere_icon.png")}));
+        QCOMPARE(streams.output, QByteArray());
     }
 };
 
